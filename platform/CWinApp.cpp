@@ -1,0 +1,94 @@
+#include "platform/CWinApp.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/CDialog.h"
+#include "platform/desktop_services.h"
+#include "platform/icon.h"
+#include "platform/message_box.h"
+#include "platform/message_pump.h"
+#include "platform/window_peer.h"
+
+namespace {
+
+CWinApp*& CurrentApp() {
+    static CWinApp* app = nullptr;
+    return app;
+}
+
+std::filesystem::path ProgramFile() {
+    std::error_code error;
+    std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("program") : file;
+}
+
+// The help file is the program file with its extension, if any, replaced.
+std::filesystem::path HelpFile() { return ProgramFile().replace_extension(".HLP"); }
+
+// The template id of the dialog that has the focus: the innermost one running.
+UINT FocusedDialogTemplate() {
+    const auto& modal = platform::MessagePump::Instance().ModalDialogs();
+    if (modal.empty()) {
+        return 0;
+    }
+    const auto* dialog = dynamic_cast<const CDialog*>(modal.back()->Attached());
+    return dialog == nullptr ? 0 : dialog->GetTemplateId();
+}
+
+}  // namespace
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+    : m_strAppName(lpszAppName != nullptr ? lpszAppName : ProgramFile().stem().string()),
+      m_pPreviousApp(CurrentApp()) {
+    CurrentApp() = this;
+}
+
+CWinApp::~CWinApp() {
+    if (CurrentApp() == this) {
+        CurrentApp() = m_pPreviousApp;
+    }
+}
+
+CWinApp* AfxGetApp() { return CurrentApp(); }
+
+const MessageMap* CWinApp::GetThisMessageMap() {
+    static constexpr MessageMap kMap{&CCmdTarget::GetThisMessageMap, {}};
+    return &kMap;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+    platform::MessagePump::Instance().RunUntil(
+        [this] { return m_pMainWnd == nullptr || m_pMainWnd->m_hWnd == nullptr; });
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance() { return 0; }
+
+BOOL CWinApp::Enable3dControlsStatic() {
+    platform::ApplyClassicLook();
+    return TRUE;
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return platform::LoadIconResource(static_cast<int>(nIDResource));
+}
+
+void CWinApp::OnHelp() {
+    const DWORD topic = HID_BASE_RESOURCE + FocusedDialogTemplate();
+    const std::filesystem::path file = HelpFile();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || !platform::LaunchHelp(file, topic)) {
+        AfxMessageBox("Failed to launch help.");
+    }
+}
+
+int AfxMessageBox(LPCTSTR lpszText, UINT) {
+    CWnd* main = AfxGetMainWnd();
+    CWinApp* app = AfxGetApp();
+    return platform::ShowMessageBox(main == nullptr ? nullptr : main->m_hWnd,
+                                    lpszText == nullptr ? "" : lpszText,
+                                    app == nullptr ? "" : app->m_strAppName);
+}

@@ -1,0 +1,201 @@
+#include "platform/device_context.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "platform/icon.h"
+
+namespace platform {
+namespace {
+
+bool IsPen(int index) { return index >= WHITE_PEN && index <= NULL_PEN; }
+bool IsBrush(int index) { return index >= WHITE_BRUSH && index <= NULL_BRUSH; }
+
+// Stock pens and brushes are solid; the null ones draw nothing.
+std::optional<Pixel> StockColor(int index) {
+    switch (index) {
+        case WHITE_BRUSH:
+        case WHITE_PEN: return ToPixel(RGB(255, 255, 255));
+        case LTGRAY_BRUSH: return ToPixel(RGB(192, 192, 192));
+        case GRAY_BRUSH: return ToPixel(RGB(128, 128, 128));
+        case DKGRAY_BRUSH: return ToPixel(RGB(64, 64, 64));
+        case BLACK_BRUSH:
+        case BLACK_PEN: return ToPixel(RGB(0, 0, 0));
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(ClientSurface* surface, Region clip)
+    : surface_(surface), clip_(std::move(clip)) {
+    if (surface_ == nullptr) {
+        clip_.Clear();
+    } else {
+        clip_.Intersect(surface_->ClientRect());
+    }
+    clipBounds_ = clip_.Bounds();
+    clipIsRect_ = clip_.Rects().size() <= 1;
+}
+
+DeviceContext::~DeviceContext() { Flush(); }
+
+int DeviceContext::SelectStockObject(int index) {
+    if (IsPen(index)) {
+        return std::exchange(pen_, index);
+    }
+    if (IsBrush(index)) {
+        return std::exchange(brush_, index);
+    }
+    return -1;
+}
+
+void DeviceContext::Plot(int x, int y, Pixel p) {
+    if (!Visible(x, y)) {
+        return;
+    }
+    surface_->Pixels().Set(x, y, p);
+    damage_ = UnionRects(damage_, RECT{x, y, x + 1, y + 1});
+}
+
+void DeviceContext::FillSpan(int left, int right, int y, Pixel p) {
+    for (int x = left; x < right; ++x) {
+        Plot(x, y, p);
+    }
+}
+
+void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    // Clip the loops to the reachable area first so that huge rectangles cost
+    // no more than the pixels they can change.
+    const RECT reach = IntersectRects(RECT{left, top, right, bottom}, clipBounds_);
+    if (IsEmptyRect(reach)) {
+        return;
+    }
+    const std::optional<Pixel> pen = StockColor(pen_);
+    const std::optional<Pixel> brush = StockColor(brush_);
+    // Without a pen the filled figure is one pixel smaller to the right and
+    // below, as the outline would have been there.
+    const int inset = pen ? 1 : 0;
+    if (brush) {
+        const RECT inside =
+            IntersectRects(RECT{left + inset, top + inset, right - 1, bottom - 1}, reach);
+        for (int y = inside.top; y < inside.bottom; ++y) {
+            FillSpan(inside.left, inside.right, y, *brush);
+        }
+    }
+    if (pen) {
+        for (int y : {top, bottom - 1}) {
+            if (y >= reach.top && y < reach.bottom) {
+                FillSpan(reach.left, reach.right, y, *pen);
+            }
+        }
+        for (int x : {left, right - 1}) {
+            if (x >= reach.left && x < reach.right) {
+                for (int y = reach.top; y < reach.bottom; ++y) {
+                    Plot(x, y, *pen);
+                }
+            }
+        }
+    }
+}
+
+POINT DeviceContext::MoveTo(int x, int y) { return std::exchange(position_, POINT{x, y}); }
+
+void DeviceContext::LineTo(int x, int y) {
+    const std::optional<Pixel> pen = StockColor(pen_);
+    const POINT from = std::exchange(position_, POINT{x, y});
+    if (!pen) {
+        return;
+    }
+    // Steps along the longer axis from the start point up to, not including,
+    // the end point; the other coordinate is the nearest one to the ideal
+    // line. Only the steps inside the reachable columns (or rows) are walked,
+    // so far-away end points cost nothing.
+    const std::int64_t dx = static_cast<std::int64_t>(x) - from.x;
+    const std::int64_t dy = static_cast<std::int64_t>(y) - from.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major0 = xMajor ? from.x : from.y;
+    const std::int64_t minor0 = xMajor ? from.y : from.x;
+    const std::int64_t steps = std::llabs(xMajor ? dx : dy);
+    const std::int64_t rise = std::llabs(xMajor ? dy : dx);
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t lo = xMajor ? clipBounds_.left : clipBounds_.top;
+    const std::int64_t hi = xMajor ? clipBounds_.right : clipBounds_.bottom;
+    std::int64_t first = majorSign > 0 ? lo - major0 : major0 - hi + 1;
+    std::int64_t last = majorSign > 0 ? hi - major0 : major0 - lo + 1;  // exclusive
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, steps);
+    for (std::int64_t i = first; i < last; ++i) {
+        const auto offset = static_cast<std::int64_t>(
+            (2 * static_cast<__int128>(i) * rise + steps) / (2 * static_cast<__int128>(steps)));
+        const std::int64_t major = major0 + majorSign * i;
+        const std::int64_t minor = minor0 + minorSign * offset;
+        const std::int64_t px = xMajor ? major : minor;
+        const std::int64_t py = xMajor ? minor : major;
+        if (px >= clipBounds_.left && px < clipBounds_.right && py >= clipBounds_.top &&
+            py < clipBounds_.bottom) {
+            Plot(static_cast<int>(px), static_cast<int>(py), *pen);
+        }
+    }
+}
+
+COLORREF DeviceContext::SetPixel(int x, int y, COLORREF color) {
+    if (!Visible(x, y)) {
+        return CLR_INVALID;
+    }
+    Plot(x, y, ToPixel(color));
+    return color & 0x00FFFFFF;
+}
+
+COLORREF DeviceContext::GetPixel(int x, int y) const {
+    if (!Visible(x, y)) {
+        return CLR_INVALID;
+    }
+    return ToColorRef(surface_->Pixels().At(x, y));
+}
+
+void DeviceContext::DrawIcon(int x, int y, const Icon* icon) {
+    if (icon == nullptr) {
+        return;
+    }
+    const PixelImage& image = icon->Image();
+    for (int row = 0; row < image.height; ++row) {
+        for (int col = 0; col < image.width; ++col) {
+            const Pixel p = image.pixels[static_cast<std::size_t>(row * image.width + col)];
+            if ((p >> 24) != 0) {
+                Plot(x + col, y + row, p | 0xFF000000u);
+            }
+        }
+    }
+}
+
+void DeviceContext::FillRect(const RECT& r, COLORREF color) {
+    const RECT reach = IntersectRects(r, clipBounds_);
+    for (int y = reach.top; y < reach.bottom; ++y) {
+        FillSpan(reach.left, reach.right, y, ToPixel(color));
+    }
+}
+
+void DeviceContext::FillClip(COLORREF color) {
+    for (const RECT& r : clip_.Rects()) {
+        FillRect(r, color);
+    }
+}
+
+void DeviceContext::Flush() {
+    if (surface_ != nullptr && !IsEmptyRect(damage_)) {
+        surface_->Present(damage_);
+    }
+    damage_ = RECT{0, 0, 0, 0};
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Drawing on a window's client surface through a clip. Every operation drops
+// the pixels outside the clip, whatever the coordinates, and records the
+// bounding rectangle of what it changed so that only that reaches the screen.
+#pragma once
+
+#include "platform/client_surface.h"
+#include "platform/win_messages.h"
+
+namespace platform {
+
+class Icon;
+
+class DeviceContext {
+public:
+    // `surface` may be null: the context then draws nothing.
+    DeviceContext(ClientSurface* surface, Region clip);
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+    ~DeviceContext();
+
+    const Region& Clip() const { return clip_; }
+
+    // Returns the stock object of the same kind (pen or brush) that was
+    // selected before, or -1 for an unknown index.
+    int SelectStockObject(int index);
+
+    void Rectangle(int left, int top, int right, int bottom);
+    POINT MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // The colour set, or CLR_INVALID when the pixel lies outside the clip.
+    COLORREF SetPixel(int x, int y, COLORREF color);
+    COLORREF GetPixel(int x, int y) const;
+    void DrawIcon(int x, int y, const Icon* icon);
+    void FillRect(const RECT& r, COLORREF color);
+    // Fills everything the clip reaches.
+    void FillClip(COLORREF color);
+
+    // Hands what was drawn since the last call to the screen.
+    void Flush();
+
+private:
+    bool Visible(int x, int y) const {
+        return clipBounds_.left <= x && x < clipBounds_.right && clipBounds_.top <= y &&
+               y < clipBounds_.bottom && (clipIsRect_ || clip_.Contains(x, y));
+    }
+    void Plot(int x, int y, Pixel p);
+    void FillSpan(int left, int right, int y, Pixel p);  // columns left to right - 1
+
+    ClientSurface* surface_;
+    Region clip_;
+    RECT clipBounds_;
+    bool clipIsRect_;
+    int pen_ = BLACK_PEN;
+    int brush_ = WHITE_BRUSH;
+    POINT position_{0, 0};
+    RECT damage_{0, 0, 0, 0};
+};
+
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
+}  // namespace platform

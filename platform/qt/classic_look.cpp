@@ -1,0 +1,72 @@
+#include "platform/qt/classic_look.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include "platform/desktop_services.h"
+#include "platform/dialog_units.h"
+#include "platform/qt/text_conversion.h"
+
+namespace platform::qt {
+
+void InstallFontSubstitutes() {
+    // Liberation Sans has the metrics of the common sans faces, so labels sized
+    // for the classic dialog font fit their boxes.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Shell Dlg", {"Liberation Sans", "DejaVu Sans"});
+}
+
+QFont DialogFont(const FontSpec& spec) {
+    QFont font(FromAnsi(spec.face));
+    font.setPixelSize(MulDiv(spec.pointSize > 0 ? spec.pointSize : 8, 96, 72));
+    font.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(spec.italic);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont DefaultDialogFont() { return DialogFont(FontSpec{8, 0, false, 1, "MS Sans Serif"}); }
+
+}  // namespace platform::qt
+
+namespace platform {
+
+void ApplyClassicLook() {
+    if (QStyle* windows = QStyleFactory::create("Windows")) {
+        QApplication::setStyle(windows);
+    }
+    const QColor face(192, 192, 192);
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    const QColor shadow(128, 128, 128);
+    QPalette palette;
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Base, white);
+    palette.setColor(QPalette::AlternateBase, white);
+    palette.setColor(QPalette::WindowText, black);
+    palette.setColor(QPalette::ButtonText, black);
+    palette.setColor(QPalette::Text, black);
+    palette.setColor(QPalette::Light, white);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Dark, shadow);
+    palette.setColor(QPalette::Shadow, black);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, shadow);
+    }
+    QApplication::setPalette(palette);
+}
+
+int MeasureTextWidth(std::string_view text) {
+    return QFontMetrics(qt::DefaultDialogFont()).horizontalAdvance(qt::FromAnsi(text));
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// A dialog control: push button, edit box, static text or picture, made from
+// its template as a Qt widget on the dialog's client area.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/control_wrapper.h"
+#include "platform/resource_types.h"
+#include "platform/window_peer.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform::qt {
+
+class ControlWindow final : public WindowPeer {
+public:
+    ControlWindow(WindowPeer& dialog, const ControlTemplate& control, QWidget* clientArea);
+    ~ControlWindow() override;
+
+    QWidget* Widget() const { return widget_; }
+    bool IsPushButton() const { return button_ != nullptr; }
+    bool IsDefaultPushButton() const;
+    // Sends the click of a push button to the dialog.
+    void Click();
+
+    WindowPeer* Parent() const override { return &dialog_; }
+    WindowPeer* Owner() const override { return nullptr; }
+    int ControlId() const override { return id_; }
+    DWORD Style() const override { return style_; }
+    WindowPeer* FindControl(int) override { return nullptr; }
+    std::vector<WindowPeer*> Controls() override { return {}; }
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+    bool IsVisible() const override;
+    void Show(int nCmdShow) override;
+    bool IsIconic() const override { return false; }
+    SIZE ClientSize() const override;
+    void SetFocus() override;
+    bool HasFocus() const override;
+    ClientSurface* Surface() override { return nullptr; }
+    void Center() override {}
+    HICON SetIcon(HICON, bool) override { return nullptr; }
+
+private:
+    void MakeButton(const ControlTemplate& control, QWidget* parent);
+    void MakeEdit(const ControlTemplate& control, QWidget* parent);
+    void MakeStatic(const ControlTemplate& control, QWidget* parent);
+
+    WindowPeer& dialog_;
+    int id_;
+    DWORD style_;
+    std::string text_;  // of buttons and statics; an edit box keeps its own
+    QWidget* widget_ = nullptr;
+    QPushButton* button_ = nullptr;
+    QLineEdit* edit_ = nullptr;
+    QLabel* label_ = nullptr;
+    std::unique_ptr<ControlWrapper> wrapper_;
+};
+
+}  // namespace platform::qt

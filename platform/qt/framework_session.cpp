@@ -1,0 +1,26 @@
+#include "platform/qt/framework_session.h"
+
+#include <QApplication>
+
+#include "platform/message_pump.h"
+#include "platform/qt/classic_look.h"
+
+namespace platform::qt {
+
+FrameworkSession::FrameworkSession(const Clock* clock) {
+    InstallFontSubstitutes();
+    QApplication::setFont(DefaultDialogFont());
+    qApp->installEventFilter(&keyboard_);
+    MessagePump& pump = MessagePump::Instance();
+    pump.SetEventSource(&events_);
+    pump.SetClock(clock != nullptr ? clock : &steady_);
+}
+
+FrameworkSession::~FrameworkSession() {
+    MessagePump& pump = MessagePump::Instance();
+    pump.SetEventSource(nullptr);
+    pump.SetClock(nullptr);
+    qApp->removeEventFilter(&keyboard_);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,31 @@
+#include "platform/testing/manual_clock.h"
+
+#include <algorithm>
+
+#include "platform/message_pump.h"
+
+namespace platform::testing {
+
+void ManualClock::Advance(std::int64_t ms) {
+    MessagePump& pump = MessagePump::Instance();
+    const std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+    for (;;) {
+        pump.PumpUntilIdle();
+        const std::optional<std::int64_t> due = pump.NextTimerDueMs();
+        if (!due || *due > target) {
+            break;
+        }
+        now_ = std::max(now_, *due);
+        pump.DeliverTimerDueBy(now_);
+    }
+    // A step run inside this advance may have moved time further already.
+    now_ = std::max(now_, target);
+    pump.PumpUntilIdle();
+}
+
+ManualClock& Clock() {
+    static ManualClock clock;
+    return clock;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,62 @@
+#include "platform/qt/menu_builder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/message_pump.h"
+#include "platform/qt/text_conversion.h"
+#include "platform/win_styles.h"
+
+namespace platform::qt {
+namespace {
+
+void AddItems(QMenu* menu, std::span<const MenuItemTemplate> items, HWND target);
+
+void AddItem(QWidget* container, const MenuItemTemplate& item, HWND target) {
+    auto* asMenu = qobject_cast<QMenu*>(container);
+    auto* asBar = qobject_cast<QMenuBar*>(container);
+    if (item.flags & MF_SEPARATOR) {
+        if (asMenu != nullptr) {
+            asMenu->addSeparator();
+        }
+        return;
+    }
+    if (item.flags & MF_POPUP) {
+        QMenu* popup = asBar != nullptr ? asBar->addMenu(FromAnsi(item.text))
+                                        : asMenu->addMenu(FromAnsi(item.text));
+        AddItems(popup, item.popup, target);
+        return;
+    }
+    QAction* action = asBar != nullptr ? asBar->addAction(FromAnsi(item.text))
+                                       : asMenu->addAction(FromAnsi(item.text));
+    action->setEnabled((item.flags & MF_GRAYED) == 0);
+    if (item.flags & MF_CHECKED) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    const UINT id = item.id;
+    action->setProperty("commandId", id);
+    QObject::connect(action, &QAction::triggered, [target, id] {
+        MessagePump::Instance().Post({target, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0});
+    });
+}
+
+void AddItems(QMenu* menu, std::span<const MenuItemTemplate> items, HWND target) {
+    for (const MenuItemTemplate& item : items) {
+        AddItem(menu, item, target);
+    }
+}
+
+}  // namespace
+
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window, HWND target) {
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);  // the menu belongs in the window, above the client area
+    for (const MenuItemTemplate& item : menu.items) {
+        AddItem(bar, item, target);
+    }
+    return bar;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,213 @@
+#include "platform/testing/window_driver.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/message_pump.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/text_conversion.h"
+
+namespace platform::testing {
+namespace {
+
+qt::DialogWindow& DialogOf(HWND hwnd) {
+    auto* dialog = dynamic_cast<qt::DialogWindow*>(hwnd);
+    if (dialog == nullptr) {
+        throw std::logic_error("not a dialog window");
+    }
+    return *dialog;
+}
+
+QWidget* ControlWidget(HWND hwnd, int id) {
+    auto* control = dynamic_cast<qt::ControlWindow*>(DialogOf(hwnd).FindControl(id));
+    if (control == nullptr) {
+        throw std::logic_error("no control " + std::to_string(id));
+    }
+    return control->Widget();
+}
+
+void Settle() { MessagePump::Instance().PumpUntilIdle(); }
+
+// Finds the menu action for a command id in a menu and its sub-menus.
+QAction* FindAction(const QList<QAction*>& actions, UINT id) {
+    for (QAction* action : actions) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindAction(action->menu()->actions(), id)) {
+                return found;
+            }
+        } else if (!action->isSeparator() && action->property("commandId").toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+WindowDriver Active() {
+    const auto& modal = MessagePump::Instance().ModalDialogs();
+    if (modal.empty()) {
+        throw std::logic_error("no dialog is open");
+    }
+    return WindowDriver(modal.back());
+}
+
+WindowDriver Main() {
+    const auto& modal = MessagePump::Instance().ModalDialogs();
+    if (modal.empty()) {
+        throw std::logic_error("no dialog is open");
+    }
+    return WindowDriver(modal.front());
+}
+
+void WindowDriver::Click(int id) {
+    QWidget* widget = ControlWidget(hwnd_, id);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    Settle();
+}
+
+void WindowDriver::Type(int id, std::string_view text) {
+    QWidget* widget = ControlWidget(hwnd_, id);
+    widget->setFocus(Qt::OtherFocusReason);
+    // Each character as a key that carries it as its text, as a keyboard
+    // layout would deliver it.
+    for (QChar c : qt::FromAnsi(text)) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    Settle();
+}
+
+namespace {
+
+void PasteInto(QWidget* widget, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit == nullptr) {
+        throw std::logic_error("not an edit box");
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    edit->insert(text);
+    Settle();
+}
+
+}  // namespace
+
+void WindowDriver::Paste(int id, std::string_view text) {
+    PasteInto(ControlWidget(hwnd_, id), qt::FromAnsi(text));
+}
+
+void WindowDriver::PasteUtf8(int id, std::string_view utf8) {
+    PasteInto(ControlWidget(hwnd_, id),
+              QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void WindowDriver::Press(std::string_view chord) {
+    const QKeySequence sequence(QString::fromLatin1(chord.data(), static_cast<qsizetype>(chord.size())));
+    if (sequence.isEmpty()) {
+        throw std::logic_error("unknown key chord");
+    }
+    const QKeyCombination combination = sequence[0];
+    QWidget* frame = DialogOf(hwnd_).Frame();
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr && frame->isEnabled()) {
+        target = QWidget::keyboardGrabber();
+    }
+    if (target == nullptr) {
+        target = frame->focusWidget() != nullptr ? frame->focusWidget() : frame;
+    }
+    QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    Settle();
+}
+
+void WindowDriver::ChooseMenu(UINT id) {
+    QMenuBar* bar = DialogOf(hwnd_).MenuBar();
+    QAction* action = bar == nullptr ? nullptr : FindAction(bar->actions(), id);
+    if (action == nullptr) {
+        throw std::logic_error("no menu item " + std::to_string(id));
+    }
+    // A window that takes no input has a disabled menu bar: nothing happens.
+    if (bar->isEnabled() && action->isEnabled()) {
+        action->trigger();
+    }
+    Settle();
+}
+
+void WindowDriver::CloseBox() {
+    DialogOf(hwnd_).Frame()->close();
+    Settle();
+}
+
+void WindowDriver::Minimize() {
+    DialogOf(hwnd_).Frame()->showMinimized();
+    Settle();
+}
+
+void WindowDriver::Restore() {
+    DialogOf(hwnd_).Frame()->showNormal();
+    Settle();
+}
+
+void WindowDriver::ResizeClient(int width, int height) {
+    qt::DialogWindow& dialog = DialogOf(hwnd_);
+    dialog.Frame()->resize(dialog.FrameSizeFor(QSize(width, height)));
+    Settle();
+}
+
+std::string WindowDriver::Text(int id) const {
+    return DialogOf(hwnd_).FindControl(id)->Text();
+}
+
+std::string WindowDriver::Caption() const { return hwnd_->Text(); }
+
+int WindowDriver::FocusedId() const {
+    qt::ControlWindow* focused = DialogOf(hwnd_).FocusedControl();
+    return focused == nullptr ? 0 : focused->ControlId();
+}
+
+bool WindowDriver::IsEnabled() const { return hwnd_->IsEnabled(); }
+bool WindowDriver::IsIconic() const { return hwnd_->IsIconic(); }
+
+bool WindowDriver::IsMenuOpen() const {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
+
+SIZE WindowDriver::ClientSize() const { return hwnd_->ClientSize(); }
+
+RECT WindowDriver::WindowRect() const {
+    const QRect r = DialogOf(hwnd_).Frame()->frameGeometry();
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+RECT WindowDriver::ControlRect(int id) const {
+    const QRect r = ControlWidget(hwnd_, id)->geometry();
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+COLORREF WindowDriver::Pixel(int x, int y) const {
+    const Surface& pixels = hwnd_->Surface()->Pixels();
+    if (!pixels.Contains(x, y)) {
+        throw std::out_of_range("pixel outside the client area");
+    }
+    return ToColorRef(pixels.At(x, y));
+}
+
+bool WindowDriver::TextFits(int id) const {
+    auto* label = qobject_cast<QLabel*>(ControlWidget(hwnd_, id));
+    if (label == nullptr) {
+        throw std::logic_error("not a static control");
+    }
+    const QRect box = label->contentsRect();
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                           label->text());
+    return box.contains(needed);
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,25 @@
+// A clock that moves only when a test says so.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+
+namespace platform::testing {
+
+class ManualClock : public Clock {
+public:
+    std::int64_t NowMs() const override { return now_; }
+
+    // Moves time on by `ms`, delivering every timer expiry on the way, in
+    // order, each after any pending paint, as a running program would.
+    void Advance(std::int64_t ms);
+
+private:
+    std::int64_t now_ = 0;
+};
+
+// The clock of the test session.
+ManualClock& Clock();
+
+}  // namespace platform::testing

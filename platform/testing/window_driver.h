@@ -1,0 +1,68 @@
+// A test's hands on one dialog window: clicks, typing, keys, menu choices,
+// window actions, and reading back texts and client pixels. Every action is
+// followed by the delivery of what it caused (messages, paints), but not by
+// timers, which only the manual clock moves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/win_types.h"
+
+namespace platform::testing {
+
+class WindowDriver {
+public:
+    explicit WindowDriver(HWND hwnd) : hwnd_(hwnd) {}
+    HWND Handle() const { return hwnd_; }
+
+    // A left-button click on a control, as the mouse would do it (nothing
+    // happens when the window takes no input).
+    void Click(int id);
+    // Focuses control `id` and types the characters of `text` one by one;
+    // the text is Windows-1252, as the program's.
+    void Type(int id, std::string_view text);
+    // Replaces an edit box's text in one go, as a paste would; the first
+    // takes Windows-1252 text, the second any text in UTF-8.
+    void Paste(int id, std::string_view text);
+    void PasteUtf8(int id, std::string_view utf8);
+    // A key chord such as "Enter", "Shift+Tab", "Alt+F4", "F1", "Alt", "A",
+    // sent to whatever has the keyboard: an open menu, the menu bar, or the
+    // window's focused control.
+    void Press(std::string_view chord);
+    // Chooses a menu item by its command id, as clicking it would.
+    void ChooseMenu(UINT id);
+    // The desktop's close request (the close box, or Close in the window menu).
+    void CloseBox();
+    void Minimize();
+    void Restore();
+    // Sets the client area's size in pixels.
+    void ResizeClient(int width, int height);
+
+    std::string Text(int id) const;
+    std::string Caption() const;
+    // The id of the control that has the focus; 0 for none.
+    int FocusedId() const;
+    bool IsEnabled() const;
+    bool IsIconic() const;
+    bool IsMenuOpen() const;
+    SIZE ClientSize() const;
+    // The window's place on the screen, frame included.
+    RECT WindowRect() const;
+    // A control's place and size in client pixels.
+    RECT ControlRect(int id) const;
+    // A pixel of the kept client surface.
+    COLORREF Pixel(int x, int y) const;
+    // Whether the text of static control `id` fits its box as shown.
+    bool TextFits(int id) const;
+
+private:
+    HWND hwnd_;
+};
+
+// The innermost open dialog: the one that takes input.
+WindowDriver Active();
+// The outermost open dialog: a program's main window.
+WindowDriver Main();
+
+}  // namespace platform::testing
