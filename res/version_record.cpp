@@ -1,0 +1,42 @@
+// The version record (resource id 1).
+#include "platform/resource_types.h"
+#include "res/resource_data.h"
+
+namespace res {
+namespace {
+
+// Kept exactly as the program has always carried them, including the internal
+// name in FileDescription, InternalName, OriginalFilename and ProductName.
+constexpr platform::VersionString kStrings[] = {
+    {"Comments", ""},
+    {"CompanyName", ""},
+    {"FileDescription", "skorvane MFC Application"},
+    {"FileVersion", "1, 0, 0, 1"},
+    {"InternalName", "skorvane"},
+    {"LegalCopyright", "Copyright (C) 2026 The Tarvelo developers"},
+    {"LegalTrademarks", ""},
+    {"OriginalFilename", "skorvane.EXE"},
+    {"PrivateBuild", ""},
+    {"ProductName", "skorvane Application"},
+    {"ProductVersion", "1, 0, 0, 1"},
+    {"SpecialBuild", ""},
+};
+
+}  // namespace
+
+constinit const platform::VersionRecord kVersionRecord = {
+    .fileVersion = {1, 0, 0, 1},
+    .productVersion = {1, 0, 0, 1},
+    .flagsMask = 0x3F,
+    .flags = 0,
+    .fileOs = 4,    // 32-bit Windows
+    .fileType = 1,  // application
+    .fileSubtype = 0,
+    .fileDate = 0,
+    .stringBlock = "040904b0",  // US English, code page 1200
+    .strings = kStrings,
+    .translationLanguage = 0x0409,
+    .translationCodePage = 1200,
+};
+
+}  // namespace res
