@@ -1,0 +1,44 @@
+// The main dialog: the load impedance box, the Start/Stop button, the four
+// readouts and the three strips where the waves run.
+#pragma once
+
+#include "platform/framework.h"
+
+class CWaveDlg : public CDialog {
+public:
+    explicit CWaveDlg(CWnd* pParent = nullptr);
+    ~CWaveDlg() override;
+
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    // Message handlers.
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnStart();
+    void OnTimer(UINT nIDEvent);
+    void OnAccumulate();
+
+    // Erases the previous frame and draws the current one, in place.
+    void DrawFrame();
+
+    // The strips, in client pixels; set by OnInitDialog.
+    RECT m_rectTotal{};
+    RECT m_rectReflected{};
+    RECT m_rectIncident{};
+    // Nonzero while the total trace's old positions stay on screen.
+    BOOL m_bAccumulate = FALSE;
+    HICON m_hIcon;
+
+private:
+    // At the counter's wrap: erases the last frame, restores the axes and
+    // draws nothing new.
+    void EraseLastFrame();
+    void ErasePass(CDC& dc, int nFrame) const;
+    void DrawPass(CDC& dc, int nFrame) const;
+    static void DrawAxes(CDC& dc);
+};

@@ -1,0 +1,63 @@
+// The Start/Stop button, the tick and the Accumulate command.
+#include <string>
+
+#include "animation/CWaveDlg.h"
+#include "animation/wave_state.h"
+#include "model/line_parameters.h"
+#include "model/readout_format.h"
+#include "res/resource.h"
+
+void CWaveDlg::OnStart() {
+    CWnd* pLoadImpedance = GetDlgItem(IDC_LOAD_IMPEDANCE);
+    CWnd* pZl = GetDlgItem(IDC_ZL_VALUE);
+    CWnd* pGamma = GetDlgItem(IDC_GAMMA_VALUE);
+    CWnd* pVmin = GetDlgItem(IDC_VMIN_VALUE);
+    CWnd* pVmax = GetDlgItem(IDC_VMAX_VALUE);
+    CWnd* pStart = GetDlgItem(IDC_START);
+
+    // Only the first LOAD_TEXT_MAX characters of the box count.
+    char szLoadImpedance[LOAD_TEXT_MAX + 1];
+    pLoadImpedance->GetWindowText(szLoadImpedance, LOAD_TEXT_MAX + 1);
+    // The caption says whether the animation runs; read it before anything
+    // is written.
+    std::string strCaption;
+    pStart->GetWindowText(strCaption);
+
+    const LineParameters line = ComputeLineParameters(ParseLoadImpedance(szLoadImpedance));
+    pZl->SetWindowText(ZlReadoutText(szLoadImpedance).c_str());
+    g_dGamma = line.dGamma;
+    pGamma->SetWindowText(FormatReadout(g_dGamma).c_str());
+    pVmin->SetWindowText(FormatReadout(line.dVmin).c_str());
+    pVmax->SetWindowText(FormatReadout(line.dVmax).c_str());
+
+    if (strCaption == "Start") {
+        SetTimer(TIMER_TICK, TICK_PERIOD_MS, nullptr);
+        pStart->SetWindowText("Stop");
+        // The next paint shows empty strips for the ticks to draw into.
+        InvalidateRect(nullptr, TRUE);
+    } else if (strCaption == "Stop") {
+        KillTimer(TIMER_TICK);
+        pStart->SetWindowText("Start");
+        g_nFrame = 0;  // the last frame stays on screen, frozen
+    }
+}
+
+void CWaveDlg::OnTimer(UINT nIDEvent) {
+    if (g_nFrame > LAST_FRAME - 1) {
+        EraseLastFrame();
+        g_nFrame = 1;
+    } else {
+        ++g_nFrame;
+        // The paint context of DrawFrame reaches only the invalid area, so
+        // all of it is made invalid first, without erasing anything.
+        InvalidateRect(nullptr, FALSE);
+        DrawFrame();
+    }
+    CDialog::OnTimer(nIDEvent);
+}
+
+void CWaveDlg::OnAccumulate() {
+    m_bAccumulate = m_bAccumulate ? FALSE : TRUE;
+    // Empty strips: in accumulate mode the envelope builds up again from nothing.
+    InvalidateRect(nullptr, TRUE);
+}

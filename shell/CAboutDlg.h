@@ -1,0 +1,16 @@
+// The About box.
+#pragma once
+
+#include "platform/framework.h"
+
+class CAboutDlg : public CDialog {
+public:
+    explicit CAboutDlg(CWnd* pParent = nullptr);
+    ~CAboutDlg() override;
+
+    static const MessageMap* GetThisMessageMap();
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,37 @@
+// The main dialog's construction, initialisation and message map.
+#include "animation/CWaveDlg.h"
+
+#include "res/resource.h"
+
+CWaveDlg::CWaveDlg(CWnd* pParent)
+    : CDialog(IDD_WAVE_DIALOG, pParent), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+
+CWaveDlg::~CWaveDlg() = default;
+
+const MessageMap* CWaveDlg::GetThisMessageMap() {
+    static constexpr MessageMapEntry kEntries[] = {
+        OnWmPaint<&CWaveDlg::OnPaint>(),
+        OnWmQueryDragIcon<&CWaveDlg::OnQueryDragIcon>(),
+        OnBnClicked<&CWaveDlg::OnStart>(IDC_START),
+        OnWmTimer<&CWaveDlg::OnTimer>(),
+        OnCommand<&CWaveDlg::OnAccumulate>(ID_FILE_ACCUMULATE),
+    };
+    static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
+    return &kMap;
+}
+
+void CWaveDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+BOOL CWaveDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    m_bAccumulate = FALSE;
+    SetRect(&m_rectIncident, 24, 49, 426, 151);
+    SetRect(&m_rectReflected, 24, 174, 426, 276);
+    SetRect(&m_rectTotal, 24, 299, 426, 401);
+    return TRUE;  // the focus goes to the first tab stop, the Start/Stop button
+}
+
+// Shown while the minimised window is dragged.
+HCURSOR CWaveDlg::OnQueryDragIcon() { return m_hIcon; }
