@@ -1,0 +1,43 @@
+// Runs the whole program headless, the way its entry point does, with a
+// script of steps playing the person at the keyboard.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "animation/wave_state.h"
+#include "expected_picture.h"
+#include "platform/testing/manual_clock.h"
+#include "platform/testing/script.h"
+#include "platform/testing/window_driver.h"
+#include "res/resource.h"
+#include "shell/CWaveApp.h"
+
+using platform::testing::Active;
+using platform::testing::Main;
+using platform::testing::Script;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // Every test starts as the process does.
+    ProgramTest() {
+        g_nFrame = 1;
+        g_dGamma = 1.0;
+    }
+
+    // Runs InitInstance and, as it returns FALSE, ExitInstance; returns the
+    // exit status.
+    int RunProgram(Script& script) {
+        int status = -1;
+        script.Run([&] { status = theApp.InitInstance() ? theApp.Run() : theApp.ExitInstance(); });
+        return status;
+    }
+
+    // Lets `count` ticks of the 85 ms timer pass.
+    static void Ticks(int count) { platform::testing::Clock().Advance(85 * count); }
+
+    // Types the load impedance and presses Start.
+    static void StartWith(std::string_view loadImpedance) {
+        Main().Paste(IDC_LOAD_IMPEDANCE, loadImpedance);
+        Main().Click(IDC_START);
+    }
+};

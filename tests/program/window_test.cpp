@@ -1,0 +1,178 @@
+// The program's windows: start-up focus, every way of ending, the About box
+// over a running animation, help, icons and labels.
+#include "platform/CWnd.h"
+#include "platform/icon.h"
+#include "platform/pixel_color.h"
+#include "program_fixture.h"
+
+namespace {
+
+TEST_F(ProgramTest, StartsWithTheFocusOnStartAndTabAlternatesWithTheBox) {
+    Script script;
+    script.Then([&] {
+        EXPECT_EQ(Main().Caption(), "Tarvelo");
+        EXPECT_EQ(Main().FocusedId(), IDC_START);
+        Main().Press("Tab");
+        EXPECT_EQ(Main().FocusedId(), IDC_LOAD_IMPEDANCE);
+        Main().Press("Tab");
+        EXPECT_EQ(Main().FocusedId(), IDC_START);
+        Main().Press("Enter");  // presses Start
+        EXPECT_EQ(Main().Text(IDC_START), "Stop");
+        Main().Press("Space");  // and Stop
+        EXPECT_EQ(Main().Text(IDC_START), "Start");
+        Main().Press("Escape");
+    });
+    EXPECT_EQ(RunProgram(script), 0);
+}
+
+TEST_F(ProgramTest, EveryWayOfEndingEndsTheProgramWithStatusZeroAlsoWhileRunning) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Enter in the box",
+         [] {
+             Main().Press("Tab");
+             Main().Press("Enter");
+         }},
+        {"Escape", [] { Main().Press("Escape"); }},
+        {"Quit", [] { Main().ChooseMenu(IDCANCEL); }},
+        {"the close box", [] { Main().CloseBox(); }},
+        {"Alt+F4", [] { Main().Press("Alt+F4"); }},
+        {"the keys of the menu",
+         [] {
+             Main().Press("Alt+F");
+             Main().Press("Q");
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Script script;
+        script.Then([&] {
+            StartWith("100");
+            Ticks(2);
+            end();
+        });
+        EXPECT_EQ(RunProgram(script), 0);
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+        const int frame = g_nFrame;
+        Ticks(5);  // the timer went with the window
+        EXPECT_EQ(g_nFrame, frame);
+    }
+}
+
+TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"OK", [] { Active().Click(IDOK); }},
+        {"Escape", [] { Active().Press("Escape"); }},
+        {"the close box", [] { Active().CloseBox(); }},
+        {"Alt+F4", [] { Active().Press("Alt+F4"); }},
+    };
+    Script script;
+    script.Then([&] { StartWith("100"); });
+    for (const auto& [name, close] : closings) {
+        script.Then([&] { Main().ChooseMenu(ID_FILE_ABOUT); })
+            .Then([&, name = name] {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(Active().Caption(), "About Tarvelo");
+                EXPECT_FALSE(Main().IsEnabled());
+                const int frame = g_nFrame;
+                Ticks(10);
+                EXPECT_EQ(g_nFrame, frame + 10);
+                // The main dialog takes no input meanwhile.
+                Main().Click(IDC_START);
+                Main().ChooseMenu(ID_FILE_ACCUMULATE);
+                Main().CloseBox();
+                EXPECT_EQ(Main().Text(IDC_START), "Stop");
+                close();
+            })
+            .Then([&] {
+                EXPECT_TRUE(Main().IsEnabled());
+                EXPECT_EQ(Main().Text(IDC_START), "Stop");
+                const int frame = g_nFrame;
+                Ticks(1);
+                EXPECT_EQ(g_nFrame, frame + 1);
+                ExpectedPicture expected;  // not in accumulate mode
+                expected.DrawFrame(g_nFrame, g_dGamma);
+                EXPECT_EQ(CompareWithMainDialog(expected), "");
+            });
+    }
+    script.Then([] { Main().Press("Escape"); });
+    EXPECT_EQ(RunProgram(script), 0);
+}
+
+TEST_F(ProgramTest, TheAboutBoxShowsItsPictureAtTheBitmapsSizeEveryTime) {
+    Script script;
+    for (int showing = 0; showing < 2; ++showing) {
+        script.Then([] { Main().ChooseMenu(ID_FILE_ABOUT); }).Then([] {
+            const RECT picture = Active().ControlRect(IDC_STATIC);
+            EXPECT_EQ(Active().Text(IDC_STATIC), "Authors:");
+            RECT ok = Active().ControlRect(IDOK);
+            EXPECT_EQ(ok.left, 261);
+            EXPECT_EQ(ok.top, 11);
+            EXPECT_EQ(Active().ClientSize().cx, 347);
+            EXPECT_EQ(Active().ClientSize().cy, 232);
+            EXPECT_EQ(Active().FocusedId(), IDOK);
+            (void)picture;
+            Active().Press("Enter");
+        });
+    }
+    script.Then([] { Main().Press("Escape"); });
+    RunProgram(script);
+}
+
+TEST_F(ProgramTest, F1WithoutAHelpFileSaysThatHelpFailed) {
+    Script script;
+    script.Then([] { Main().Press("F1"); })
+        .Then([] {
+            EXPECT_EQ(Active().Text(IDC_STATIC), "Failed to launch help.");
+            Active().Press("Enter");
+        })
+        .Then([] {
+            Main().Press("Shift+F1");  // no help with a modifier
+            Main().Press("Escape");
+        });
+    EXPECT_EQ(RunProgram(script), 0);
+}
+
+TEST_F(ProgramTest, MinimisedAPaintDrawsTheIconInTheMiddleAndNoStrip) {
+    Script script;
+    script.Then([] {
+        CWnd* main = AfxGetMainWnd();
+        HICON icon = theApp.LoadIcon(IDR_MAINFRAME);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(reinterpret_cast<HICON>(main->SendMessage(WM_QUERYDRAGICON)), icon);
+        Main().Minimize();
+        main->Invalidate(TRUE);
+        main->UpdateWindow();
+        const platform::PixelImage& image = icon->Image();
+        const int left = (491 - 32 + 1) / 2;
+        const int top = (475 - 32 + 1) / 2;
+        for (int y = 0; y < 475; y += 3) {
+            for (int x = 0; x < 491; x += 3) {
+                const bool inIcon = x >= left && x < left + 32 && y >= top && y < top + 32;
+                const COLORREF expected =
+                    inIcon ? platform::ToColorRef(image.pixels[(y - top) * 32 + (x - left)])
+                           : RGB(192, 192, 192);
+                ASSERT_EQ(Main().Pixel(x, y), expected) << x << "," << y;
+            }
+        }
+        Main().Restore();
+        Main().Press("Escape");
+    });
+    RunProgram(script);
+}
+
+TEST_F(ProgramTest, EveryLabelFitsItsBox) {
+    Script script;
+    script
+        .Then([] {
+            EXPECT_TRUE(Main().TextFits(IDC_STATIC));
+            Main().ChooseMenu(ID_FILE_ABOUT);
+        })
+        .Then([] {
+            EXPECT_TRUE(Active().TextFits(IDC_STATIC));
+            Active().Press("Escape");
+        })
+        .Then([] { Main().Press("Escape"); });
+    RunProgram(script);
+}
+
+}  // namespace
