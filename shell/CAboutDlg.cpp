@@ -11,4 +11,6 @@ const MessageMap* CAboutDlg::GetThisMessageMap() {
     return &kMap;
 }
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}

@@ -27,4 +27,6 @@ BOOL CWaveApp::InitInstance() {
     return FALSE;
 }
 
-void CWaveApp::OnAppAbout() { m_dlgAbout.DoModal(); }
+void CWaveApp::OnAppAbout() {
+    m_dlgAbout.DoModal();
+}

@@ -20,7 +20,9 @@ const MessageMap* CWaveDlg::GetThisMessageMap() {
     return &kMap;
 }
 
-void CWaveDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+void CWaveDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+}
 
 BOOL CWaveDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -34,4 +36,6 @@ BOOL CWaveDlg::OnInitDialog() {
 }
 
 // Shown while the minimised window is dragged.
-HCURSOR CWaveDlg::OnQueryDragIcon() { return m_hIcon; }
+HCURSOR CWaveDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}
