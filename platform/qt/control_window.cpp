@@ -2,14 +2,13 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <limits>
 
 #include "platform/dialog_units.h"
 #include "platform/image_decoding.h"
 #include "platform/message_pump.h"
+#include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/resources.h"
 #include "platform/win_styles.h"
@@ -69,13 +68,10 @@ void ControlWindow::MakeButton(const ControlTemplate& control, QWidget* parent) 
 }
 
 void ControlWindow::MakeEdit(const ControlTemplate&, QWidget* parent) {
-    edit_ = new QLineEdit(FromAnsi(text_), parent);
     // The box takes any text of any length; nothing filters it.
-    edit_->setMaxLength(std::numeric_limits<int>::max());
+    edit_ = new EditBox(parent);
+    edit_->setText(FromAnsi(text_));
     edit_->setFrame((style_ & WS_BORDER) != 0);
-    edit_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    edit_->setFocusPolicy(Qt::StrongFocus);
-    edit_->setContextMenuPolicy(Qt::DefaultContextMenu);
     widget_ = edit_;
 }
 

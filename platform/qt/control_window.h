@@ -11,10 +11,11 @@
 #include "platform/window_peer.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace platform::qt {
+
+class EditBox;
 
 class ControlWindow final : public WindowPeer {
 public:
@@ -58,7 +59,7 @@ private:
     std::string text_;  // of buttons and statics; an edit box keeps its own
     QWidget* widget_ = nullptr;
     QPushButton* button_ = nullptr;
-    QLineEdit* edit_ = nullptr;
+    EditBox* edit_ = nullptr;
     QLabel* label_ = nullptr;
     std::unique_ptr<ControlWrapper> wrapper_;
 };

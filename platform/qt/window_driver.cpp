@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 
 #include "platform/message_pump.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
 
 namespace platform::testing {
@@ -33,7 +33,9 @@ QWidget* ControlWidget(HWND hwnd, int id) {
     return control->Widget();
 }
 
-void Settle() { MessagePump::Instance().PumpUntilIdle(); }
+void Settle() {
+    MessagePump::Instance().PumpUntilIdle();
+}
 
 // Finds the menu action for a command id in a menu and its sub-menus.
 QAction* FindAction(const QList<QAction*>& actions, UINT id) {
@@ -87,7 +89,7 @@ void WindowDriver::Type(int id, std::string_view text) {
 namespace {
 
 void PasteInto(QWidget* widget, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(widget);
+    auto* edit = dynamic_cast<qt::EditBox*>(widget);
     if (edit == nullptr) {
         throw std::logic_error("not an edit box");
     }
@@ -109,7 +111,8 @@ void WindowDriver::PasteUtf8(int id, std::string_view utf8) {
 }
 
 void WindowDriver::Press(std::string_view chord) {
-    const QKeySequence sequence(QString::fromLatin1(chord.data(), static_cast<qsizetype>(chord.size())));
+    const QKeySequence sequence(
+        QString::fromLatin1(chord.data(), static_cast<qsizetype>(chord.size())));
     if (sequence.isEmpty()) {
         throw std::logic_error("unknown key chord");
     }
@@ -164,30 +167,50 @@ std::string WindowDriver::Text(int id) const {
     return DialogOf(hwnd_).FindControl(id)->Text();
 }
 
-std::string WindowDriver::Caption() const { return hwnd_->Text(); }
+std::string WindowDriver::Caption() const {
+    return hwnd_->Text();
+}
 
 int WindowDriver::FocusedId() const {
     qt::ControlWindow* focused = DialogOf(hwnd_).FocusedControl();
     return focused == nullptr ? 0 : focused->ControlId();
 }
 
-bool WindowDriver::IsEnabled() const { return hwnd_->IsEnabled(); }
-bool WindowDriver::IsIconic() const { return hwnd_->IsIconic(); }
+bool WindowDriver::IsEnabled() const {
+    return hwnd_->IsEnabled();
+}
+bool WindowDriver::IsIconic() const {
+    return hwnd_->IsIconic();
+}
 
 bool WindowDriver::IsMenuOpen() const {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
 }
 
-SIZE WindowDriver::ClientSize() const { return hwnd_->ClientSize(); }
+SIZE WindowDriver::ClientSize() const {
+    return hwnd_->ClientSize();
+}
 
 RECT WindowDriver::WindowRect() const {
     const QRect r = DialogOf(hwnd_).Frame()->frameGeometry();
     return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-RECT WindowDriver::ControlRect(int id) const {
-    const QRect r = ControlWidget(hwnd_, id)->geometry();
+namespace {
+
+RECT RectOf(const QWidget* widget) {
+    const QRect r = widget->geometry();
     return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace
+
+RECT WindowDriver::ControlRect(int id) const {
+    return RectOf(ControlWidget(hwnd_, id));
+}
+
+RECT WindowDriver::ControlRectAt(std::size_t index) const {
+    return RectOf(DialogOf(hwnd_).ControlWindows().at(index)->Widget());
 }
 
 COLORREF WindowDriver::Pixel(int x, int y) const {
@@ -198,16 +221,22 @@ COLORREF WindowDriver::Pixel(int x, int y) const {
     return ToColorRef(pixels.At(x, y));
 }
 
-bool WindowDriver::TextFits(int id) const {
-    auto* label = qobject_cast<QLabel*>(ControlWidget(hwnd_, id));
-    if (label == nullptr) {
-        throw std::logic_error("not a static control");
+std::vector<std::string> WindowDriver::TextsThatDoNotFit() const {
+    std::vector<std::string> clipped;
+    for (const auto& control : DialogOf(hwnd_).ControlWindows()) {
+        const auto* label = qobject_cast<const QLabel*>(control->Widget());
+        if (label == nullptr || label->text().isEmpty()) {
+            continue;
+        }
+        const QRect box = label->contentsRect();
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        if (!box.contains(needed)) {
+            clipped.push_back(control->Text());
+        }
     }
-    const QRect box = label->contentsRect();
-    const QRect needed = QFontMetrics(label->font())
-                             .boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                           label->text());
-    return box.contains(needed);
+    return clipped;
 }
 
 }  // namespace platform::testing

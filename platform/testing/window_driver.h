@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win_types.h"
 
@@ -49,12 +50,14 @@ public:
     SIZE ClientSize() const;
     // The window's place on the screen, frame included.
     RECT WindowRect() const;
-    // A control's place and size in client pixels.
+    // A control's place and size in client pixels, by id or by its place in
+    // the template (from 0).
     RECT ControlRect(int id) const;
+    RECT ControlRectAt(std::size_t index) const;
     // A pixel of the kept client surface.
     COLORREF Pixel(int x, int y) const;
-    // Whether the text of static control `id` fits its box as shown.
-    bool TextFits(int id) const;
+    // The texts of static controls that do not fit their boxes as shown.
+    std::vector<std::string> TextsThatDoNotFit() const;
 
 private:
     HWND hwnd_;

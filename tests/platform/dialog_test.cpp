@@ -65,7 +65,7 @@ TEST_F(Dialogs, ControlsStandAtTheirTemplatePlacesAndTheMenuAboveTheClientArea) 
         EXPECT_EQ(client.cy, kClientHeight);
         const RECT frame = Active().WindowRect();
         EXPECT_GT(frame.bottom - frame.top, kClientHeight);  // the menu bar's height on top
-        EXPECT_TRUE(Active().TextFits(IDC_LABEL));
+        EXPECT_TRUE(Active().TextsThatDoNotFit().empty());
         Active().Press("Escape");
     });
     Run(script);

@@ -98,24 +98,26 @@ TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
     EXPECT_EQ(RunProgram(script), 0);
 }
 
-TEST_F(ProgramTest, TheAboutBoxShowsItsPictureAtTheBitmapsSizeEveryTime) {
+TEST_F(ProgramTest, TheAboutBoxLooksTheSameEveryTimeWithItsPictureAtTheBitmapsSize) {
     Script script;
     for (int showing = 0; showing < 2; ++showing) {
         script.Then([] { Main().ChooseMenu(ID_FILE_ABOUT); }).Then([] {
-            const RECT picture = Active().ControlRect(IDC_STATIC);
-            EXPECT_EQ(Active().Text(IDC_STATIC), "Authors:");
-            RECT ok = Active().ControlRect(IDOK);
-            EXPECT_EQ(ok.left, 261);
-            EXPECT_EQ(ok.top, 11);
             EXPECT_EQ(Active().ClientSize().cx, 347);
             EXPECT_EQ(Active().ClientSize().cy, 232);
+            const RECT ok = Active().ControlRect(IDOK);
+            EXPECT_EQ(ok.left, 261);
+            EXPECT_EQ(ok.top, 11);
             EXPECT_EQ(Active().FocusedId(), IDOK);
-            (void)picture;
-            Active().Press("Enter");
+            const RECT picture = Active().ControlRectAt(7);
+            EXPECT_EQ(picture.left, 11);
+            EXPECT_EQ(picture.top, 137);
+            EXPECT_EQ(picture.right - picture.left, 324);
+            EXPECT_EQ(picture.bottom - picture.top, 40);
+            Active().Press("Enter");  // OK, the default button
         });
     }
     script.Then([] { Main().Press("Escape"); });
-    RunProgram(script);
+    EXPECT_EQ(RunProgram(script), 0);
 }
 
 TEST_F(ProgramTest, F1WithoutAHelpFileSaysThatHelpFailed) {
@@ -164,11 +166,13 @@ TEST_F(ProgramTest, EveryLabelFitsItsBox) {
     Script script;
     script
         .Then([] {
-            EXPECT_TRUE(Main().TextFits(IDC_STATIC));
+            Main().Click(IDC_START);  // readouts with texts
+            Main().Click(IDC_START);
+            EXPECT_EQ(Main().TextsThatDoNotFit(), std::vector<std::string>{});
             Main().ChooseMenu(ID_FILE_ABOUT);
         })
         .Then([] {
-            EXPECT_TRUE(Active().TextFits(IDC_STATIC));
+            EXPECT_EQ(Active().TextsThatDoNotFit(), std::vector<std::string>{});
             Active().Press("Escape");
         })
         .Then([] { Main().Press("Escape"); });

@@ -1,0 +1,77 @@
+// The dialogs' edit box: one line of any text of any length, left-aligned,
+// scrolling sideways to keep the caret in view, with the keys, mouse, caret,
+// clipboard and single undo of the classic control.
+//
+// The box shapes and measures only the few hundred characters around what it
+// shows, never the whole text (see EditBoxView), so that typing, moving and
+// painting cost the same in a megabyte of text as in a word.
+#pragma once
+
+#include <QBasicTimer>
+#include <QWidget>
+
+#include "platform/qt/edit_box_commands.h"
+#include "platform/qt/edit_box_model.h"
+#include "platform/qt/edit_box_view.h"
+
+namespace platform::qt {
+
+class EditBox final : public QWidget {
+public:
+    explicit EditBox(QWidget* parent = nullptr);
+    ~EditBox() override;
+
+    QString text() const { return model_.Text(); }
+    // Caret to the end, nothing selected, nothing to undo.
+    void setText(const QString& text);
+    // Replaces the selection, or inserts at the caret, as a paste does: only
+    // the first line of `text`.
+    void insert(const QString& text);
+    void selectAll();
+    void setFrame(bool frame);
+    bool hasFrame() const { return frame_; }
+    bool hasSelectedText() const { return model_.HasSelection(); }
+    int cursorPosition() const { return model_.Cursor(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Does what a key or the menu asks; `typed` is the text of a Type.
+    void Perform(EditCommand command, bool extend, const QString& typed = {});
+    void Copy() const;
+    // After any change of the text, caret or selection: scroll to the caret,
+    // show it, repaint.
+    void Changed();
+    void RestartBlink();
+    int FrameWidth() const;
+    // Sets the view's box: inside the frame, with a margin left and right.
+    void PlaceText();
+
+    EditBoxModel model_;
+    EditBoxView view_{model_, *this};
+    bool frame_ = true;
+    bool caretOn_ = false;
+    bool dragging_ = false;
+    bool menuOpen_ = false;
+    QBasicTimer blink_;
+};
+
+}  // namespace platform::qt

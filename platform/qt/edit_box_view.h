@@ -1,0 +1,76 @@
+// What an edit box shows of its text, and where: the first character shown,
+// and the layout of a window of text from there, just long enough to fill the
+// box. Only that window, or one as long before the caret, is ever shaped or
+// measured, so nothing here costs more for a longer text.
+#pragma once
+
+#include <QRect>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QTextLayout;
+class QWidget;
+
+namespace platform::qt {
+
+class EditBoxModel;
+
+class EditBoxView {
+public:
+    // Draws with the widget's font and palette, on the widget's screen.
+    EditBoxView(const EditBoxModel& model, const QWidget& widget);
+    ~EditBoxView();
+    EditBoxView(const EditBoxView&) = delete;
+    EditBoxView& operator=(const EditBoxView&) = delete;
+
+    // Where the text goes in the widget, set again whenever the size, the
+    // frame or the font changes.
+    void SetBox(const QRect& box);
+    const QRect& Box() const { return box_; }
+
+    // Scrolls, if need be, to bring the caret into view: back past the left
+    // edge it shows a third of the box of what precedes (all of the box at
+    // the end of the text); past the right edge it puts the caret at two
+    // thirds of the box. A text that fits shows whole.
+    void ScrollToCaret();
+    // A drag past an edge scrolls one character at a time; each returns the
+    // caret position at that edge, or nothing when there is no further to go.
+    std::optional<int> ScrollLeft();
+    std::optional<int> ScrollRight();
+
+    // The caret position nearest to x (in widget pixels) among those shown;
+    // with `onCharacter`, the start of the character under x instead.
+    int PositionAt(int x, bool onCharacter = false) const;
+    // The caret, in widget pixels; outside the box when not shown.
+    QRect CaretRect() const;
+    // Draws the text shown, and the selection when `withSelection`.
+    void Draw(QPainter& painter, bool withSelection) const;
+
+private:
+    // How many characters the view lays out: enough to fill its width with
+    // anything but zero-width characters.
+    int WindowLength() const;
+    std::unique_ptr<QTextLayout> LayOut(int start, int length) const;
+    // The laid-out text from the first shown character on, kept until the
+    // text, the scroll or the box changes.
+    const QTextLayout& Shown() const;
+    // A position's x within the box; -1 before the shown part, and a large
+    // number after the laid-out window.
+    int XOf(int position) const;
+    // The first character from which the text up to `position` takes at
+    // most `room` pixels.
+    int StartShowing(int position, int room) const;
+    int TextTop() const;
+
+    const EditBoxModel& model_;
+    const QWidget& widget_;
+    QRect box_;
+    int first_ = 0;  // the first character shown
+    mutable std::unique_ptr<QTextLayout> shown_;
+    mutable int shownFirst_ = 0;
+    mutable int shownLength_ = 0;
+    mutable unsigned shownRevision_ = 0;
+};
+
+}  // namespace platform::qt
