@@ -1,0 +1,333 @@
+// check_strips: reads a screenshot (binary PPM) of the running program and
+// checks that its three strips show exactly one frame of the waves.
+//
+//   check_strips --origin <screen.ppm>
+//       prints the screen position "x y" of the main dialog's client origin,
+//       found from the strips; fails while they are not on screen.
+//   check_strips <screen.ppm> <load impedance>
+//       finds the frame n (1..20002) whose picture the strips show for that
+//       load impedance and checks every pixel of the strips against it: white
+//       interiors, black borders and axes, then frame n drawn over them.
+//
+// Only the line model is linked: the expected picture is built here from
+// ComputeTraceRows, independently of the program's drawing code.
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/line_parameters.h"
+#include "model/wave_traces.h"
+
+namespace {
+
+constexpr int kFirstFrame = 1;
+constexpr int kLastFrame = 20002;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+Rgb FromColorref(std::uint32_t c) {
+    return {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
+            static_cast<std::uint8_t>(c >> 16)};
+}
+
+// A strip's rectangle in client pixels, borders included (right and bottom inclusive).
+struct Strip {
+    int left, top, right, bottom;
+    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+constexpr std::array<Strip, 3> kStrips = {{
+    {24, 49, 425, 150},   // incident
+    {24, 174, 425, 275},  // reflected
+    {24, 299, 425, 400},  // total
+}};
+constexpr int kAreaLeft = 24, kAreaTop = 49, kAreaRight = 425, kAreaBottom = 400;
+constexpr int kAreaWidth = kAreaRight - kAreaLeft + 1;
+constexpr int kAreaHeight = kAreaBottom - kAreaTop + 1;
+
+bool InStrips(int x, int y) {
+    for (const Strip& s : kStrips) {
+        if (s.Contains(x, y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+    Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "check_strips: %s\n", message.c_str());
+    std::exit(1);
+}
+
+// Binary PPM (P6) with a maximum value of 255, as ImageMagick writes it.
+Image ReadPpm(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail(std::string("cannot read ") + path);
+    }
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 0;
+    auto token = [&]() {
+        for (;;) {
+            while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at]))) {
+                ++at;
+            }
+            if (at < data.size() && data[at] == '#') {
+                while (at < data.size() && data[at] != '\n') {
+                    ++at;
+                }
+                continue;
+            }
+            break;
+        }
+        const std::size_t start = at;
+        while (at < data.size() && !std::isspace(static_cast<unsigned char>(data[at]))) {
+            ++at;
+        }
+        return data.substr(start, at - start);
+    };
+    auto number = [&]() {
+        const std::string t = token();
+        if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 6) {
+            Fail(std::string(path) + " is not a binary PPM");
+        }
+        return std::stoi(t);
+    };
+    if (token() != "P6") {
+        Fail(std::string(path) + " is not a binary PPM (P6)");
+    }
+    Image image;
+    image.width = number();
+    image.height = number();
+    if (number() != 255) {
+        Fail(std::string(path) + ": only 8-bit PPM is read");
+    }
+    ++at;  // the single white space after the header
+    const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+    if (data.size() < at + 3 * count) {
+        Fail(std::string(path) + " is truncated");
+    }
+    image.pixels.resize(count);
+    for (std::size_t i = 0; i < count; ++i, at += 3) {
+        image.pixels[i] = {static_cast<std::uint8_t>(data[at]),
+                           static_cast<std::uint8_t>(data[at + 1]),
+                           static_cast<std::uint8_t>(data[at + 2])};
+    }
+    return image;
+}
+
+struct Origin {
+    int x, y;
+};
+
+// Black borders all round and white interior corners (no trace reaches them
+// for |Gamma| <= 1) in all three strips: the black desktop cannot pass for it.
+bool StripsAt(const Image& image, Origin o) {
+    auto is = [&](int x, int y, Rgb c) { return image.At(o.x + x, o.y + y) == c; };
+    for (const Strip& s : kStrips) {
+        if (!is(s.left + 1, s.top + 1, kWhite) || !is(s.right - 1, s.top + 1, kWhite) ||
+            !is(s.left + 1, s.bottom - 1, kWhite) || !is(s.right - 1, s.bottom - 1, kWhite)) {
+            return false;
+        }
+        for (int x = s.left; x <= s.right; ++x) {
+            if (!is(x, s.top, kBlack) || !is(x, s.bottom, kBlack)) {
+                return false;
+            }
+        }
+        for (int y = s.top; y <= s.bottom; ++y) {
+            if (!is(s.left, y, kBlack) || !is(s.right, y, kBlack)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The client origin in screen pixels, if the strips are on screen exactly once.
+std::optional<Origin> FindOrigin(const Image& image) {
+    std::vector<Origin> found;
+    for (int oy = -kAreaTop; oy + kAreaBottom < image.height; ++oy) {
+        for (int ox = -kAreaLeft; ox + kAreaRight < image.width; ++ox) {
+            if (image.At(ox + kAreaLeft, oy + kAreaTop) == kBlack &&
+                image.At(ox + kAreaLeft + 1, oy + kAreaTop + 1) == kWhite &&
+                StripsAt(image, {ox, oy})) {
+                found.push_back({ox, oy});
+            }
+        }
+    }
+    if (found.size() != 1) {
+        return std::nullopt;
+    }
+    return found.front();
+}
+
+// The strips' area as one frame drawn over fresh strips leaves it; pixels
+// outside the three rectangles are left as they are and never compared.
+std::vector<Rgb> ExpectedArea(int nFrame, double dGamma) {
+    std::vector<Rgb> area(static_cast<std::size_t>(kAreaWidth) * kAreaHeight, kWhite);
+    auto set = [&](int x, int y, Rgb c) {
+        if (x >= kAreaLeft && x <= kAreaRight && y >= kAreaTop && y <= kAreaBottom) {
+            area[static_cast<std::size_t>(y - kAreaTop) * kAreaWidth + (x - kAreaLeft)] = c;
+        }
+    };
+    for (const Strip& s : kStrips) {
+        for (int x = s.left; x <= s.right; ++x) {
+            set(x, s.top, kBlack);
+            set(x, s.bottom, kBlack);
+        }
+        for (int y = s.top; y <= s.bottom; ++y) {
+            set(s.left, y, kBlack);
+            set(s.right, y, kBlack);
+        }
+    }
+    for (int y : {INCIDENT_AXIS_ROW, REFLECTED_AXIS_ROW, TOTAL_AXIS_ROW}) {
+        for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
+            set(x, y, kBlack);
+        }
+    }
+    for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
+        const TraceRows rows = ComputeTraceRows(nFrame, dGamma, x);
+        set(x, rows.nIncident, FromColorref(INCIDENT_COLOR));
+        set(x, rows.nReflected, FromColorref(REFLECTED_COLOR));
+        set(x, rows.nTotal, FromColorref(TOTAL_COLOR));
+    }
+    return area;
+}
+
+struct Difference {
+    int x, y;  // client pixels
+    Rgb expected, actual;
+};
+
+std::vector<Difference> Compare(const Image& image, Origin o, int nFrame, double dGamma) {
+    const std::vector<Rgb> expected = ExpectedArea(nFrame, dGamma);
+    std::vector<Difference> differences;
+    for (int y = kAreaTop; y <= kAreaBottom; ++y) {
+        for (int x = kAreaLeft; x <= kAreaRight; ++x) {
+            if (!InStrips(x, y)) {
+                continue;
+            }
+            const Rgb want =
+                expected[static_cast<std::size_t>(y - kAreaTop) * kAreaWidth + (x - kAreaLeft)];
+            const Rgb got = image.At(o.x + x, o.y + y);
+            if (want != got) {
+                differences.push_back({x, y, want, got});
+            }
+        }
+    }
+    return differences;
+}
+
+// How many columns show the frame's total pixel, which is drawn last in its
+// column and so is never covered: a cheap filter, and a closeness measure.
+int TotalHits(const Image& image, Origin o, int nFrame, double dGamma) {
+    const Rgb blue = FromColorref(TOTAL_COLOR);
+    int hits = 0;
+    for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
+        const int y = ComputeTraceRows(nFrame, dGamma, x).nTotal;
+        if (kStrips[2].Contains(x, y) && image.At(o.x + x, o.y + y) == blue) {
+            ++hits;
+        }
+    }
+    return hits;
+}
+
+std::string Describe(Rgb c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+int CheckFrame(const Image& image, int nLoadImpedance) {
+    const std::optional<Origin> origin = FindOrigin(image);
+    if (!origin) {
+        Fail("the three strips are not on screen exactly once");
+    }
+    const Origin o = *origin;
+    const double dGamma = ComputeLineParameters(nLoadImpedance).dGamma;
+    std::printf("client origin at screen (%d, %d); ZL = %d, Gamma = %.17g\n", o.x, o.y,
+                nLoadImpedance, dGamma);
+
+    std::vector<int> matches;
+    int closest = kFirstFrame;
+    int closestHits = -1;
+    for (int n = kFirstFrame; n <= kLastFrame; ++n) {
+        const int hits = TotalHits(image, o, n, dGamma);
+        if (hits > closestHits) {
+            closest = n;
+            closestHits = hits;
+        }
+        if (hits == TRACE_COLUMN_COUNT && Compare(image, o, n, dGamma).empty()) {
+            matches.push_back(n);
+        }
+    }
+
+    if (matches.empty()) {
+        const std::vector<Difference> differences = Compare(image, o, closest, dGamma);
+        std::fprintf(stderr,
+                     "check_strips: the strips show no frame exactly; the closest is frame %d, "
+                     "%zu pixel(s) differ:\n",
+                     closest, differences.size());
+        for (std::size_t i = 0; i < differences.size() && i < 10; ++i) {
+            const Difference& d = differences[i];
+            std::fprintf(stderr, "  client (%d, %d): expected %s, found %s\n", d.x, d.y,
+                         Describe(d.expected).c_str(), Describe(d.actual).c_str());
+        }
+        return 1;
+    }
+    std::printf("the strips show frame %d exactly", matches.front());
+    // Frames 607 apart differ in phase by 1.5e-5 rad, so a picture often
+    // recurs: the first match is as good as any.
+    if (matches.size() > 1) {
+        std::printf(" (so do %zu more frame(s):", matches.size() - 1);
+        for (std::size_t i = 1; i < matches.size() && i <= 3; ++i) {
+            std::printf(" %d", matches[i]);
+        }
+        std::printf(matches.size() > 4 ? " ...)" : ")");
+    }
+    std::printf("\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (argc == 3 && mode == "--origin") {
+        const std::optional<Origin> origin = FindOrigin(ReadPpm(argv[2]));
+        if (!origin) {
+            return 1;
+        }
+        std::printf("%d %d\n", origin->x, origin->y);
+        return 0;
+    }
+    if (argc == 3 && !mode.starts_with("--")) {
+        const std::string_view text = argv[2];
+        if (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos) {
+            Fail("the load impedance must be a whole number");
+        }
+        return CheckFrame(ReadPpm(argv[1]), ParseLoadImpedance(text));
+    }
+    std::fprintf(stderr,
+                 "usage: check_strips --origin <screen.ppm>\n"
+                 "       check_strips <screen.ppm> <load impedance>\n");
+    return 2;
+}

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The program in a real window: starts a private X server (Xvfb) with a small
+# window manager (openbox), starts the program as a user does, and drives it
+# with xdotool: type a load impedance, Start, wait a second, Stop. A
+# screenshot then goes to check_strips, which wants exactly one frame of the
+# waves in the strips; Escape must end the program with status 0.
+#
+#   run_e2e.sh <tarvelo> <check_strips> [--screenshot <out.png>]
+#
+# --screenshot also saves a PNG of the program's window, frame included, while
+# the animation runs (the picture in the README).
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 <tarvelo> <check_strips> [--screenshot <out.png>]" >&2
+    exit 2
+}
+[[ $# -eq 2 || $# -eq 4 ]] || usage
+program=$(realpath "$1")
+checker=$(realpath "$2")
+picture=""
+if [[ $# -eq 4 ]]; then
+    [[ $3 == --screenshot ]] || usage
+    picture=$(realpath -m "$4")
+fi
+
+readonly load_impedance=100
+# Client-area pixels of the controls (they do not move with the window).
+readonly edit_x=70 edit_y=26    # the load impedance box, 45..96 x 16..36
+readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
+
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+x_session_start e2e xwininfo import convert
+
+started=$EPOCHREALTIME
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+poll 10 find_window || fail "no window captioned Tarvelo"
+
+# The client origin, found from the strips; the same twice in a row, so that
+# the window has been placed and painted.
+origin=""
+find_origin() {
+    program_alive
+    screen origin
+    local now
+    now=$("$checker" --origin "$work/origin.ppm") || return 1
+    [[ $now == "$origin" ]] && return 0
+    origin=$now
+    return 1
+}
+poll 10 find_origin || fail "the strips did not appear"
+read -r ox oy <<<"$origin"
+
+# No --sync: it would wait for a motion that does not come when the pointer is
+# already there; the server handles the move and the click in order anyway.
+click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+
+click "$edit_x" "$edit_y"
+xdotool type --delay 20 "$load_impedance"
+click "$start_x" "$start_y"
+sleep 1
+
+if [[ -n $picture ]]; then
+    # The window manager's frame holds the program's window: walk up to it.
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    frame=$window
+    while parent=$(xwininfo -children -id "$frame" | awk '/Parent window id:/ { print $4 }') &&
+        [[ -n $parent && $parent != "$root" ]]; do
+        frame=$parent
+    done
+    # The animation runs: keep a capture that shows one whole frame.
+    capture_frame() {
+        import -silent -window "$frame" -depth 8 "ppm:$work/window.ppm" &&
+            "$checker" "$work/window.ppm" "$load_impedance" >/dev/null
+    }
+    poll 5 capture_frame || fail "no capture of the running window shows a whole frame"
+    mkdir -p "$(dirname "$picture")"
+    convert "$work/window.ppm" -strip "png:$picture"
+    echo "screenshot of the running window: $picture"
+fi
+
+click "$start_x" "$start_y"
+
+# Once stopped, the picture holds still: two equal captures in a row.
+stable() {
+    program_alive
+    mv "$work/stop.ppm" "$work/previous.ppm" 2>/dev/null || true
+    screen stop
+    cmp -s "$work/stop.ppm" "$work/previous.ppm"
+}
+poll 5 stable || fail "the strips kept changing after Stop"
+if ! "$checker" "$work/stop.ppm" "$load_impedance"; then
+    cp "$work/stop.ppm" "${TMPDIR:-/tmp}/tarvelo-e2e-failed.ppm"
+    fail "wrong strips; the screenshot is ${TMPDIR:-/tmp}/tarvelo-e2e-failed.ppm"
+fi
+
+xdotool key Escape
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+poll 10 ended || fail "Escape did not end the program"
+status=0
+wait "$program_pid" || status=$?
+unset 'pids[-1]'
+((status == 0)) || fail "the program ended with status $status"
+elapsed=$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
+echo "e2e: passed, ${elapsed} s from the program's start to its end"
