@@ -57,7 +57,19 @@ public:
         InitModalIndirect(&template_);
     }
 
+    static const MessageMap* GetThisMessageMap() {
+        static constexpr MessageMapEntry kEntries[] = {
+            OnMessage<&MessageBoxDialog::OnHelpRequest>(WM_HELP),
+        };
+        static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
+        return &kMap;
+    }
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
 private:
+    // A box has no help of its own; F1 in it must not open another box.
+    LRESULT OnHelpRequest(WPARAM, LPARAM) { return TRUE; }
+
     std::string text_;
     std::string caption_;
     ControlTemplate controls_[2];

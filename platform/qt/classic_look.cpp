@@ -18,11 +18,11 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("MS Shell Dlg", {"Liberation Sans", "DejaVu Sans"});
 }
 
-QFont DialogFont(const FontSpec& spec) {
-    QFont font(FromAnsi(spec.face));
-    font.setPixelSize(MulDiv(spec.pointSize > 0 ? spec.pointSize : 8, 96, 72));
-    font.setWeight(spec.weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
+QFont DialogFont(const FontSpec& fontSpec) {
+    QFont font(FromAnsi(fontSpec.face));
+    font.setPixelSize(MulDiv(fontSpec.pointSize > 0 ? fontSpec.pointSize : 8, 96, 72));
+    font.setWeight(fontSpec.weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(fontSpec.italic);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;

@@ -12,7 +12,7 @@ void InstallFontSubstitutes();
 
 // The font of a dialog template: its face (through the substitutes) at its
 // point size on a 96 dpi screen, drawn crisp, without antialiasing.
-QFont DialogFont(const FontSpec& spec);
+QFont DialogFont(const FontSpec& fontSpec);
 
 // The font for text that has no template: 8 point "MS Sans Serif".
 QFont DefaultDialogFont();

@@ -7,6 +7,7 @@
 
 #include "platform/desktop_services.h"
 #include "platform/dialog_units.h"
+#include "platform/message_pump.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"
@@ -286,6 +287,8 @@ TEST_F(Help, WithoutAHelpFileAMessageBoxSaysSo) {
                     found = focus->GetDlgCtrlID() == IDOK;
                 }
                 EXPECT_TRUE(found);
+                Active().Press("F1");  // a box has no help: no second box
+                EXPECT_EQ(platform::MessagePump::Instance().ModalDialogs().size(), 2u);
                 Active().Press("Enter");
             })
             .Then([&] { Active().Press("Escape"); });
