@@ -96,9 +96,11 @@ poll() {
 
 screen() { import -silent -window root -depth 8 "ppm:$work/$1.ppm"; }
 
+# shellcheck disable=SC2154 # program_pid is the caller's
 program_alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"; }
 
 # xdotool matches names without regard to case: compare the caption exactly.
+# shellcheck disable=SC2034 # window is for the caller
 find_window() {
     program_alive
     local id
