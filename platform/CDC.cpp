@@ -22,9 +22,8 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 BOOL CDC::Rectangle(LPCRECT lpRect) {
-    return lpRect == nullptr
-               ? FALSE
-               : Rectangle(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    return lpRect == nullptr ? FALSE
+                             : Rectangle(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
 }
 
 POINT CDC::MoveTo(int x, int y) {

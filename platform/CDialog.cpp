@@ -2,9 +2,9 @@
 
 #include "platform/message_pump.h"
 #include "platform/resources.h"
+#include "platform/win_styles.h"
 #include "platform/window_factory.h"
 #include "platform/window_peer.h"
-#include "platform/win_styles.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -105,4 +105,6 @@ void CDialog::OnOK() {
     }
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}

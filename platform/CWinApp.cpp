@@ -24,7 +24,9 @@ std::filesystem::path ProgramFile() {
 }
 
 // The help file is the program file with its extension, if any, replaced.
-std::filesystem::path HelpFile() { return ProgramFile().replace_extension(".HLP"); }
+std::filesystem::path HelpFile() {
+    return ProgramFile().replace_extension(".HLP");
+}
 
 // The template id of the dialog that has the focus: the innermost one running.
 UINT FocusedDialogTemplate() {
@@ -50,14 +52,18 @@ CWinApp::~CWinApp() {
     }
 }
 
-CWinApp* AfxGetApp() { return CurrentApp(); }
+CWinApp* AfxGetApp() {
+    return CurrentApp();
+}
 
 const MessageMap* CWinApp::GetThisMessageMap() {
     static constexpr MessageMap kMap{&CCmdTarget::GetThisMessageMap, {}};
     return &kMap;
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::Run() {
     platform::MessagePump::Instance().RunUntil(
@@ -65,7 +71,9 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
 BOOL CWinApp::Enable3dControlsStatic() {
     platform::ApplyClassicLook();

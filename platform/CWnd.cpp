@@ -37,7 +37,9 @@ public:
 
 }  // namespace
 
-CWnd::~CWnd() { Detach(); }
+CWnd::~CWnd() {
+    Detach();
+}
 
 void CWnd::Attach(HWND hWnd) {
     m_hWnd = hWnd;
@@ -54,7 +56,9 @@ HWND CWnd::Detach() {
     return hWnd;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return hWnd == nullptr ? nullptr : hWnd->Attached(); }
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    return hWnd == nullptr ? nullptr : hWnd->Attached();
+}
 
 const MessageMap* CWnd::GetThisMessageMap() {
     static constexpr MessageMapEntry kEntries[] = {
@@ -68,7 +72,9 @@ CWnd* CWnd::GetDlgItem(int nID) const {
     return m_hWnd == nullptr ? nullptr : FromHandle(m_hWnd->FindControl(nID));
 }
 
-int CWnd::GetDlgCtrlID() const { return m_hWnd == nullptr ? 0 : m_hWnd->ControlId(); }
+int CWnd::GetDlgCtrlID() const {
+    return m_hWnd == nullptr ? 0 : m_hWnd->ControlId();
+}
 
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
     if (lpszStringBuf == nullptr || nMaxCount <= 0) {
@@ -95,7 +101,9 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     }
 }
 
-BOOL CWnd::IsIconic() const { return m_hWnd != nullptr && m_hWnd->IsIconic() ? TRUE : FALSE; }
+BOOL CWnd::IsIconic() const {
+    return m_hWnd != nullptr && m_hWnd->IsIconic() ? TRUE : FALSE;
+}
 
 BOOL CWnd::IsWindowEnabled() const {
     return m_hWnd != nullptr && m_hWnd->IsEnabled() ? TRUE : FALSE;
@@ -170,8 +178,8 @@ CWnd* CWnd::GetOwner() const {
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL,
-                                               reinterpret_cast<LPARAM>(hIcon)));
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -272,7 +280,9 @@ BOOL CWnd::RouteCommand(WPARAM wParam, LPARAM) {
     return app != nullptr && app->OnCmdMsg(id, code) ? TRUE : FALSE;
 }
 
-void CWnd::OnTimer(UINT) { Default(); }
+void CWnd::OnTimer(UINT) {
+    Default();
+}
 
 LRESULT CWnd::OnHelpInfo(WPARAM, LPARAM) {
     if (m_hWnd != nullptr && m_hWnd->Parent() == nullptr) {
@@ -310,7 +320,8 @@ LRESULT CWnd::DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
                 platform::SendMessageTo(hWnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             }
             return 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

@@ -34,7 +34,7 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);  // returns whether it was disabled
     BOOL IsWindowVisible() const;
-    BOOL ShowWindow(int nCmdShow);           // returns whether it was visible
+    BOOL ShowWindow(int nCmdShow);  // returns whether it was visible
     void GetClientRect(LPRECT lpRect) const;
     CWnd* SetFocus();
     static CWnd* GetFocus();

@@ -10,20 +10,30 @@
 namespace platform {
 namespace {
 
-bool IsPen(int index) { return index >= WHITE_PEN && index <= NULL_PEN; }
-bool IsBrush(int index) { return index >= WHITE_BRUSH && index <= NULL_BRUSH; }
+bool IsPen(int index) {
+    return index >= WHITE_PEN && index <= NULL_PEN;
+}
+bool IsBrush(int index) {
+    return index >= WHITE_BRUSH && index <= NULL_BRUSH;
+}
 
 // Stock pens and brushes are solid; the null ones draw nothing.
 std::optional<Pixel> StockColor(int index) {
     switch (index) {
         case WHITE_BRUSH:
-        case WHITE_PEN: return ToPixel(RGB(255, 255, 255));
-        case LTGRAY_BRUSH: return ToPixel(RGB(192, 192, 192));
-        case GRAY_BRUSH: return ToPixel(RGB(128, 128, 128));
-        case DKGRAY_BRUSH: return ToPixel(RGB(64, 64, 64));
+        case WHITE_PEN:
+            return ToPixel(RGB(255, 255, 255));
+        case LTGRAY_BRUSH:
+            return ToPixel(RGB(192, 192, 192));
+        case GRAY_BRUSH:
+            return ToPixel(RGB(128, 128, 128));
+        case DKGRAY_BRUSH:
+            return ToPixel(RGB(64, 64, 64));
         case BLACK_BRUSH:
-        case BLACK_PEN: return ToPixel(RGB(0, 0, 0));
-        default: return std::nullopt;
+        case BLACK_PEN:
+            return ToPixel(RGB(0, 0, 0));
+        default:
+            return std::nullopt;
     }
 }
 
@@ -40,7 +50,9 @@ DeviceContext::DeviceContext(ClientSurface* surface, Region clip)
     clipIsRect_ = clip_.Rects().size() <= 1;
 }
 
-DeviceContext::~DeviceContext() { Flush(); }
+DeviceContext::~DeviceContext() {
+    Flush();
+}
 
 int DeviceContext::SelectStockObject(int index) {
     if (IsPen(index)) {
@@ -107,7 +119,9 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
     }
 }
 
-POINT DeviceContext::MoveTo(int x, int y) { return std::exchange(position_, POINT{x, y}); }
+POINT DeviceContext::MoveTo(int x, int y) {
+    return std::exchange(position_, POINT{x, y});
+}
 
 void DeviceContext::LineTo(int x, int y) {
     const std::optional<Pixel> pen = StockColor(pen_);

@@ -18,7 +18,11 @@ constexpr int MulDiv(int a, int b, int c) {
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
-constexpr int DialogUnitsToPixelsX(int units) { return MulDiv(units, kBaseUnitX, 4); }
-constexpr int DialogUnitsToPixelsY(int units) { return MulDiv(units, kBaseUnitY, 8); }
+constexpr int DialogUnitsToPixelsX(int units) {
+    return MulDiv(units, kBaseUnitX, 4);
+}
+constexpr int DialogUnitsToPixelsY(int units) {
+    return MulDiv(units, kBaseUnitY, 8);
+}
 
 }  // namespace platform

@@ -43,7 +43,9 @@ HICON LoadIconResource(int id) {
 int GetSystemMetrics(int nIndex) {
     switch (nIndex) {
         case SM_CXICON:
-        case SM_CYICON: return 32;
-        default: return 0;
+        case SM_CYICON:
+            return 32;
+        default:
+            return 0;
     }
 }

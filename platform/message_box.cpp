@@ -20,8 +20,7 @@ public:
         constexpr std::int16_t kButtonHeight = 14;
         constexpr std::int16_t kTextHeight = 8;
         const int textWidth = (MeasureTextWidth(text_) * 2 + 2) / 3 + 2;
-        const auto width =
-            static_cast<std::int16_t>(std::clamp(textWidth + 2 * kMargin, 120, 600));
+        const auto width = static_cast<std::int16_t>(std::clamp(textWidth + 2 * kMargin, 120, 600));
         const auto buttonTop = static_cast<std::int16_t>(kMargin + kTextHeight + kMargin);
         controls_[0] = ControlTemplate{ControlClass::Static,
                                        -1,
@@ -41,19 +40,12 @@ public:
                                        buttonTop,
                                        kButtonWidth,
                                        kButtonHeight};
-        template_ = DialogTemplate{0,
-                                   false,
-                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                                   0,
-                                   0,
-                                   0,
-                                   0,
-                                   width,
-                                   static_cast<std::int16_t>(buttonTop + kButtonHeight + 7),
-                                   0,
-                                   caption_,
-                                   FontSpec{8, 0, false, 1, "MS Sans Serif"},
-                                   controls_};
+        template_ = DialogTemplate{
+            0,        false,    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+            0,        0,        0,
+            0,        width,    static_cast<std::int16_t>(buttonTop + kButtonHeight + 7),
+            0,        caption_, FontSpec{8, 0, false, 1, "MS Sans Serif"},
+            controls_};
         InitModalIndirect(&template_);
     }
 

@@ -51,11 +51,10 @@ struct HandlerTraits<R (T::*)(Args...)> : std::true_type {
 // A pointer to a member function of a message target with exactly `Signature`.
 template <auto Handler, typename Signature>
 concept HandlerOf = platform::detail::HandlerTraits<decltype(Handler)>::value &&
-                    std::is_same_v<typename platform::detail::HandlerTraits<
-                                       decltype(Handler)>::Signature,
-                                   Signature> &&
-                    std::is_base_of_v<CCmdTarget, typename platform::detail::HandlerTraits<
-                                                      decltype(Handler)>::Class>;
+    std::is_same_v<typename platform::detail::HandlerTraits<decltype(Handler)>::Signature,
+                   Signature> &&
+    std::is_base_of_v<CCmdTarget,
+                      typename platform::detail::HandlerTraits<decltype(Handler)>::Class>;
 
 namespace platform::detail {
 
@@ -90,39 +89,39 @@ LRESULT CallMessage(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
 
 // WM_COMMAND with notification code 0: menu commands, and button clicks.
 template <auto Handler>
-    requires HandlerOf<Handler, void()>
+requires HandlerOf<Handler, void()>
 constexpr MessageMapEntry OnCommand(UINT id) {
     return {WM_COMMAND, 0, static_cast<WORD>(id), &platform::detail::CallVoid<Handler>};
 }
 
 template <auto Handler>
-    requires HandlerOf<Handler, void()>
+requires HandlerOf<Handler, void()>
 constexpr MessageMapEntry OnBnClicked(UINT id) {
     return {WM_COMMAND, BN_CLICKED, static_cast<WORD>(id), &platform::detail::CallVoid<Handler>};
 }
 
 template <auto Handler>
-    requires HandlerOf<Handler, void()>
+requires HandlerOf<Handler, void()>
 constexpr MessageMapEntry OnWmPaint() {
     return {WM_PAINT, 0, 0, &platform::detail::CallVoid<Handler>};
 }
 
 // The handler gets the timer id.
 template <auto Handler>
-    requires HandlerOf<Handler, void(UINT)>
+requires HandlerOf<Handler, void(UINT)>
 constexpr MessageMapEntry OnWmTimer() {
     return {WM_TIMER, 0, 0, &platform::detail::CallTimer<Handler>};
 }
 
 template <auto Handler>
-    requires HandlerOf<Handler, HCURSOR()>
+requires HandlerOf<Handler, HCURSOR()>
 constexpr MessageMapEntry OnWmQueryDragIcon() {
     return {WM_QUERYDRAGICON, 0, 0, &platform::detail::CallHandleResult<Handler>};
 }
 
 // Any message, with its parameters and result as they come.
 template <auto Handler>
-    requires HandlerOf<Handler, LRESULT(WPARAM, LPARAM)>
+requires HandlerOf<Handler, LRESULT(WPARAM, LPARAM)>
 constexpr MessageMapEntry OnMessage(UINT message) {
     return {message, 0, 0, &platform::detail::CallMessage<Handler>};
 }

@@ -22,7 +22,9 @@ std::int64_t MessagePump::NowMs() const {
         .count();
 }
 
-void MessagePump::AddTopLevel(HWND hwnd) { topLevels_.push_back(hwnd); }
+void MessagePump::AddTopLevel(HWND hwnd) {
+    topLevels_.push_back(hwnd);
+}
 
 void MessagePump::RemoveWindow(HWND hwnd) {
     std::erase(topLevels_, hwnd);
@@ -39,7 +41,9 @@ UINT_PTR MessagePump::SetTimer(HWND hwnd, UINT_PTR id, UINT periodMs, TIMERPROC 
     return id == 0 ? 1 : id;
 }
 
-bool MessagePump::KillTimer(HWND hwnd, UINT_PTR id) { return timers_.Kill(hwnd, id); }
+bool MessagePump::KillTimer(HWND hwnd, UINT_PTR id) {
+    return timers_.Kill(hwnd, id);
+}
 
 std::optional<std::int64_t> MessagePump::NextTimerDueMs() const {
     auto next = timers_.NextDue();

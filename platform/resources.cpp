@@ -13,7 +13,8 @@ const ResourceModule*& CurrentModule() {
 
 template <typename Item>
 const Item* FindById(std::span<const Item> items, int id) {
-    auto found = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
+    auto found =
+        std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
     return found == items.end() ? nullptr : &*found;
 }
 

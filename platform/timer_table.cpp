@@ -12,8 +12,7 @@ void TimerTable::Set(HWND hwnd, UINT_PTR id, UINT periodMs, TIMERPROC proc, std:
 }
 
 bool TimerTable::Kill(HWND hwnd, UINT_PTR id) {
-    return std::erase_if(timers_, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }) >
-           0;
+    return std::erase_if(timers_, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }) > 0;
 }
 
 void TimerTable::KillAll(HWND hwnd) {

@@ -28,7 +28,9 @@ QFont DialogFont(const FontSpec& fontSpec) {
     return font;
 }
 
-QFont DefaultDialogFont() { return DialogFont(FontSpec{8, 0, false, 1, "MS Sans Serif"}); }
+QFont DefaultDialogFont() {
+    return DialogFont(FontSpec{8, 0, false, 1, "MS Sans Serif"});
+}
 
 }  // namespace platform::qt
 

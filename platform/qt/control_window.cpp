@@ -43,9 +43,15 @@ ControlWindow::ControlWindow(WindowPeer& dialog, const ControlTemplate& control,
                              QWidget* clientArea)
     : dialog_(dialog), id_(control.id), style_(control.style), text_(control.text) {
     switch (control.kind) {
-        case ControlClass::Button: MakeButton(control, clientArea); break;
-        case ControlClass::Edit: MakeEdit(control, clientArea); break;
-        case ControlClass::Static: MakeStatic(control, clientArea); break;
+        case ControlClass::Button:
+            MakeButton(control, clientArea);
+            break;
+        case ControlClass::Edit:
+            MakeEdit(control, clientArea);
+            break;
+        case ControlClass::Static:
+            MakeStatic(control, clientArea);
+            break;
     }
     widget_->setGeometry(PixelRect(control));
     if ((style_ & SS_TYPEMASK) == SS_BITMAP && label_ != nullptr && !label_->pixmap().isNull()) {
@@ -102,8 +108,7 @@ bool ControlWindow::IsDefaultPushButton() const {
 
 void ControlWindow::Click() {
     if (button_ != nullptr && button_->isEnabled()) {
-        SendMessageTo(&dialog_, WM_COMMAND,
-                      MAKEWPARAM(static_cast<WORD>(id_), BN_CLICKED),
+        SendMessageTo(&dialog_, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id_), BN_CLICKED),
                       reinterpret_cast<LPARAM>(static_cast<WindowPeer*>(this)));
     }
 }
@@ -125,24 +130,34 @@ void ControlWindow::SetText(std::string_view text) {
     }
 }
 
-bool ControlWindow::IsEnabled() const { return widget_->isEnabled(); }
+bool ControlWindow::IsEnabled() const {
+    return widget_->isEnabled();
+}
 void ControlWindow::SetEnabled(bool enabled) {
     widget_->setEnabled(enabled);
     style_ = enabled ? style_ & ~WS_DISABLED : style_ | WS_DISABLED;
 }
-bool ControlWindow::IsVisible() const { return widget_->isVisible(); }
+bool ControlWindow::IsVisible() const {
+    return widget_->isVisible();
+}
 
 void ControlWindow::Show(int nCmdShow) {
     widget_->setVisible(nCmdShow != SW_HIDE);
     style_ = nCmdShow != SW_HIDE ? style_ | WS_VISIBLE : style_ & ~WS_VISIBLE;
 }
 
-SIZE ControlWindow::ClientSize() const { return SIZE{widget_->width(), widget_->height()}; }
+SIZE ControlWindow::ClientSize() const {
+    return SIZE{widget_->width(), widget_->height()};
+}
 
-void ControlWindow::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void ControlWindow::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
 // The control that has the focus within its dialog, whether or not the
 // desktop has made that dialog the active window yet.
-bool ControlWindow::HasFocus() const { return widget_->window()->focusWidget() == widget_; }
+bool ControlWindow::HasFocus() const {
+    return widget_->window()->focusWidget() == widget_;
+}
 
 }  // namespace platform::qt

@@ -19,6 +19,8 @@ void DialogFrame::closeEvent(QCloseEvent* event) {
     }
 }
 
-void DialogFrame::resizeEvent(QResizeEvent*) { dialog_.LayOut(); }
+void DialogFrame::resizeEvent(QResizeEvent*) {
+    dialog_.LayOut();
+}
 
 }  // namespace platform::qt

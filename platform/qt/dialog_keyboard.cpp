@@ -31,7 +31,9 @@ bool DialogKeyboard::eventFilter(QObject* watched, QEvent* event) {
             }
             dialog->MoveFocus((modifiers & Qt::ShiftModifier) == 0);
             return true;
-        case Qt::Key_Backtab: dialog->MoveFocus(false); return true;
+        case Qt::Key_Backtab:
+            dialog->MoveFocus(false);
+            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (modifiers & Qt::AltModifier) {
@@ -57,7 +59,8 @@ bool DialogKeyboard::eventFilter(QObject* watched, QEvent* event) {
                 SendMessageTo(dialog, WM_HELP, 0, 0);
             }
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -95,8 +95,12 @@ DialogWindow* DialogWindow::FromWidget(const QWidget* widget) {
     return frame == nullptr ? nullptr : &frame->Dialog();
 }
 
-QWidget* DialogWindow::Frame() const { return frame_.get(); }
-QWidget* DialogWindow::Client() const { return client_; }
+QWidget* DialogWindow::Frame() const {
+    return frame_.get();
+}
+QWidget* DialogWindow::Client() const {
+    return client_;
+}
 
 QSize DialogWindow::FrameSizeFor(QSize client) const {
     const int menuHeight = menuBar_ == nullptr ? 0 : menuBar_->sizeHint().height();
@@ -111,7 +115,8 @@ void DialogWindow::LayOut() {
     if (menuBar_ != nullptr) {
         menuBar_->setGeometry(0, 0, frame_->width(), menuHeight);
     }
-    client_->setGeometry(0, menuHeight, frame_->width(), std::max(frame_->height() - menuHeight, 0));
+    client_->setGeometry(0, menuHeight, frame_->width(),
+                         std::max(frame_->height() - menuHeight, 0));
 }
 
 ControlWindow* DialogWindow::FocusedControl() const {
@@ -180,23 +185,37 @@ std::vector<WindowPeer*> DialogWindow::Controls() {
     return result;
 }
 
-std::string DialogWindow::Text() const { return caption_; }
+std::string DialogWindow::Text() const {
+    return caption_;
+}
 
 void DialogWindow::SetText(std::string_view text) {
     caption_ = text;
     frame_->setWindowTitle(FromAnsi(caption_));
 }
 
-bool DialogWindow::IsEnabled() const { return frame_->isEnabled(); }
-void DialogWindow::SetEnabled(bool enabled) { frame_->setEnabled(enabled); }
-bool DialogWindow::IsVisible() const { return frame_->isVisible(); }
-bool DialogWindow::IsIconic() const { return frame_->isMinimized(); }
+bool DialogWindow::IsEnabled() const {
+    return frame_->isEnabled();
+}
+void DialogWindow::SetEnabled(bool enabled) {
+    frame_->setEnabled(enabled);
+}
+bool DialogWindow::IsVisible() const {
+    return frame_->isVisible();
+}
+bool DialogWindow::IsIconic() const {
+    return frame_->isMinimized();
+}
 
 void DialogWindow::Show(int nCmdShow) {
     switch (nCmdShow) {
-        case SW_HIDE: frame_->hide(); break;
+        case SW_HIDE:
+            frame_->hide();
+            break;
         case SW_MINIMIZE:
-        case SW_SHOWMINIMIZED: frame_->showMinimized(); break;
+        case SW_SHOWMINIMIZED:
+            frame_->showMinimized();
+            break;
         case SW_RESTORE:
         case SW_SHOWNORMAL:
             frame_->showNormal();
@@ -213,14 +232,17 @@ SIZE DialogWindow::ClientSize() const {
     return SIZE{surface_.Pixels().Width(), surface_.Pixels().Height()};
 }
 
-void DialogWindow::SetFocus() { frame_->activateWindow(); }
+void DialogWindow::SetFocus() {
+    frame_->activateWindow();
+}
 
 bool DialogWindow::HasFocus() const {
     return frame_->isActiveWindow() && frame_->focusWidget() == nullptr;
 }
 
 void DialogWindow::Center() {
-    QScreen* screen = owner_ != nullptr ? owner_->Frame()->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        owner_ != nullptr ? owner_->Frame()->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }

@@ -20,7 +20,9 @@ bool OpenWithDesktop(const std::filesystem::path& file, DWORD) {
 
 }  // namespace
 
-void SetHelpLauncher(HelpLauncher launcher) { CurrentLauncher() = std::move(launcher); }
+void SetHelpLauncher(HelpLauncher launcher) {
+    CurrentLauncher() = std::move(launcher);
+}
 
 bool LaunchHelp(const std::filesystem::path& file, DWORD topic) {
     return CurrentLauncher() ? CurrentLauncher()(file, topic) : OpenWithDesktop(file, topic);

@@ -11,7 +11,9 @@ QtEventSource::QtEventSource() {
     wake_.setTimerType(Qt::PreciseTimer);
 }
 
-void QtEventSource::ProcessPending() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEventSource::ProcessPending() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtEventSource::WaitForEvents(std::optional<std::int64_t> timeoutMs) {
     if (timeoutMs) {

@@ -8,6 +8,8 @@ HWND CreateDialogWindow(const DialogTemplate& dialog, HWND owner) {
     return new qt::DialogWindow(dialog, dynamic_cast<qt::DialogWindow*>(owner));
 }
 
-void DestroyDialogWindow(HWND hwnd) { delete dynamic_cast<qt::DialogWindow*>(hwnd); }
+void DestroyDialogWindow(HWND hwnd) {
+    delete dynamic_cast<qt::DialogWindow*>(hwnd);
+}
 
 }  // namespace platform

@@ -65,10 +65,18 @@ TEST(DialogKeyboard, WhatEachKeyDoes) {
         {"keypad Enter too", IDD_MAIN, IDC_GO, "Num+Enter", IDCANCEL, {"go"}},
         {"Space on a push button presses it", IDD_MAIN, IDC_GO, "Space", IDCANCEL, {"go"}},
         {"Enter elsewhere without a default button is OK", IDD_MAIN, IDC_EDIT, "Enter", IDOK, {}},
-        {"Enter elsewhere presses the default button", IDD_DEFAULT_BUTTON, IDC_EDIT, "Enter",
-         IDCANCEL, {"go"}},
-        {"Enter on another button presses that one", IDD_DEFAULT_BUTTON, IDC_TWO, "Enter",
-         IDCANCEL, {"two"}},
+        {"Enter elsewhere presses the default button",
+         IDD_DEFAULT_BUTTON,
+         IDC_EDIT,
+         "Enter",
+         IDCANCEL,
+         {"go"}},
+        {"Enter on another button presses that one",
+         IDD_DEFAULT_BUTTON,
+         IDC_TWO,
+         "Enter",
+         IDCANCEL,
+         {"two"}},
         {"Escape is Cancel", IDD_MAIN, IDC_EDIT, "Escape", IDCANCEL, {}},
         {"Alt+F4 is Cancel", IDD_MAIN, IDC_EDIT, "Alt+F4", IDCANCEL, {}},
         {"Space in the edit box types", IDD_MAIN, IDC_EDIT, "Space", IDCANCEL, {}},
@@ -98,11 +106,12 @@ TEST(DialogKeyboard, AltAndTheMnemonicsOpenTheMenu) {
     dialog.box = &box;
     app.m_pMainWnd = &dialog;
     Script script;
-    script.Then([&] {
-              Active().Press("Alt+F");
-              EXPECT_TRUE(Active().IsMenuOpen());
-              Active().Press("O");  // &Open box
-          })
+    script
+        .Then([&] {
+            Active().Press("Alt+F");
+            EXPECT_TRUE(Active().IsMenuOpen());
+            Active().Press("O");  // &Open box
+        })
         .Then([&] {
             EXPECT_EQ(Active().Caption(), "Box");
             Active().Press("Escape");

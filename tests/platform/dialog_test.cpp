@@ -28,9 +28,9 @@ TEST(DialogUnits, ConvertAsTheLayoutTablesSay) {
         int horizontal;
         int vertical;
     };
-    const Case cases[] = {{0, 0, 0},       {6, 9, 10},      {13, 20, 21},     {20, 30, 33},
-                          {34, 51, 55},    {209, 314, 340}, {258, 387, 419},  {274, 411, 445},
-                          {295, 443, 479}, {327, 491, 531}, {292, 438, 475},  {231, 347, 375},
+    const Case cases[] = {{0, 0, 0},       {6, 9, 10},      {13, 20, 21},    {20, 30, 33},
+                          {34, 51, 55},    {209, 314, 340}, {258, 387, 419}, {274, 411, 445},
+                          {295, 443, 479}, {327, 491, 531}, {292, 438, 475}, {231, 347, 375},
                           {143, 215, 232}, {216, 324, 351}, {25, 38, 41}};
     for (const Case& c : cases) {
         EXPECT_EQ(platform::DialogUnitsToPixelsX(c.units), c.horizontal) << c.units;
@@ -85,7 +85,9 @@ TEST_F(Dialogs, TheMainDialogIsCentredOnTheScreenAndABoxOverItsOwner) {
         })
         .Then([&] { Active().Press("Escape"); });
     Run(script);
-    const auto centre = [](const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    const auto centre = [](const RECT& r) {
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
     EXPECT_NEAR(centre(owned).x, centre(main).x, 1);
     EXPECT_NEAR(centre(owned).y, centre(main).y, 1);
 }
@@ -95,11 +97,12 @@ TEST_F(Dialogs, AnOwnedDialogNestsItsLoopWhileTheOwnerKeepsItsTimerAndPaint) {
     dialog.box = &box;
     Script script;
     for (int showing = 0; showing < 2; ++showing) {
-        script.Then([&] {
-                  dialog.SetTimer(1, 85, nullptr);
-                  dialog.timerTicks = 0;
-                  Active().ChooseMenu(ID_OPEN_BOX);
-              })
+        script
+            .Then([&] {
+                dialog.SetTimer(1, 85, nullptr);
+                dialog.timerTicks = 0;
+                Active().ChooseMenu(ID_OPEN_BOX);
+            })
             .Then([&] {
                 EXPECT_EQ(Active().Caption(), "Box");
                 EXPECT_FALSE(Main().IsEnabled());
@@ -252,13 +255,14 @@ TEST_F(Help, F1OpensTheHelpFileBesideTheProgramAtTheDialogsTopic) {
     CDialog box(IDD_BOX);
     dialog.box = &box;
     Script script;
-    script.Then([&] {
-              Active().Press("F1");
-              for (const char* chord : {"Shift+F1", "Ctrl+F1", "Alt+F1"}) {
-                  Active().Press(chord);
-              }
-              Active().ChooseMenu(ID_OPEN_BOX);
-          })
+    script
+        .Then([&] {
+            Active().Press("F1");
+            for (const char* chord : {"Shift+F1", "Ctrl+F1", "Alt+F1"}) {
+                Active().Press(chord);
+            }
+            Active().ChooseMenu(ID_OPEN_BOX);
+        })
         .Then([&] {
             Active().Press("F1");
             Active().Press("Escape");

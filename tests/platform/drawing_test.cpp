@@ -142,8 +142,15 @@ TEST_F(Drawing, SetPixelDropsWhatLiesOutsideTheSurfaceOrTheClip) {
     DeviceContext dc = Context(RECT{10, 10, 20, 20});
     EXPECT_EQ(dc.SetPixel(10, 10, RGB(1, 2, 3)), RGB(1, 2, 3));
     EXPECT_EQ(dc.SetPixel(19, 19, RGB(4, 5, 6)), RGB(4, 5, 6));
-    for (auto [x, y] : {std::pair{9, 10}, {20, 19}, {-1, -1}, {40, 0}, {0, 30}, {INT_MIN, INT_MIN},
-                        {INT_MAX, INT_MAX}, {15, INT_MIN}, {INT_MAX, 15}}) {
+    for (auto [x, y] : {std::pair{9, 10},
+                        {20, 19},
+                        {-1, -1},
+                        {40, 0},
+                        {0, 30},
+                        {INT_MIN, INT_MIN},
+                        {INT_MAX, INT_MAX},
+                        {15, INT_MIN},
+                        {INT_MAX, 15}}) {
         EXPECT_EQ(dc.SetPixel(x, y, kBlack), CLR_INVALID) << x << "," << y;
     }
     EXPECT_EQ(Changed(), (Pixels{{10, 10, RGB(1, 2, 3)}, {19, 19, RGB(4, 5, 6)}}));
@@ -158,15 +165,16 @@ TEST_F(Drawing, AContextOnNoSurfaceDrawsNothing) {
 }
 
 TEST_F(Drawing, DrawIconSkipsTransparentPixels) {
-    PixelImage image{.width = 2, .height = 2, .bitCount = 4,
+    PixelImage image{.width = 2,
+                     .height = 2,
+                     .bitCount = 4,
                      .pixels = {0xFFFF0000u, 0x00000000u, 0x00FFFFFFu, 0xFF0000FFu}};
     const Icon icon(image);
     DeviceContext dc = Context();
     dc.DrawIcon(39, 29, &icon);  // only its top-left pixel lies on the surface
     dc.DrawIcon(3, 4, &icon);
-    EXPECT_EQ(Changed(), (Pixels{{39, 29, RGB(255, 0, 0)},
-                                 {3, 4, RGB(255, 0, 0)},
-                                 {4, 5, RGB(0, 0, 255)}}));
+    EXPECT_EQ(Changed(),
+              (Pixels{{39, 29, RGB(255, 0, 0)}, {3, 4, RGB(255, 0, 0)}, {4, 5, RGB(0, 0, 255)}}));
 }
 
 TEST_F(Drawing, OnlyTheChangedRectangleReachesTheScreen) {
@@ -179,8 +187,9 @@ TEST_F(Drawing, OnlyTheChangedRectangleReachesTheScreen) {
         dc.SetPixel(100, 100, kBlack);  // dropped: not part of the change
     }
     ASSERT_EQ(presented.size(), 1u);
-    EXPECT_EQ(std::tie(presented[0].left, presented[0].top, presented[0].right, presented[0].bottom),
-              std::make_tuple(3, 4, 31, 21));
+    EXPECT_EQ(
+        std::tie(presented[0].left, presented[0].top, presented[0].right, presented[0].bottom),
+        std::make_tuple(3, 4, 31, 21));
 }
 
 }  // namespace

@@ -26,13 +26,21 @@ struct NotATarget {
     void Plain() {}
 };
 template <auto H>
-constexpr bool kBindsCommand = requires { OnCommand<H>(1); };
+constexpr bool kBindsCommand = requires {
+    OnCommand<H>(1);
+};
 template <auto H>
-constexpr bool kBindsTimer = requires { OnWmTimer<H>(); };
+constexpr bool kBindsTimer = requires {
+    OnWmTimer<H>();
+};
 template <auto H>
-constexpr bool kBindsPaint = requires { OnWmPaint<H>(); };
+constexpr bool kBindsPaint = requires {
+    OnWmPaint<H>();
+};
 template <auto H>
-constexpr bool kBindsDragIcon = requires { OnWmQueryDragIcon<H>(); };
+constexpr bool kBindsDragIcon = requires {
+    OnWmQueryDragIcon<H>();
+};
 
 static_assert(kBindsCommand<&Handlers::Plain>);
 static_assert(!kBindsCommand<&Handlers::Timer>);
@@ -109,7 +117,7 @@ TEST(CommandRouting, UnhandledMenuCommandsGoToTheOwnerThenTheApplication) {
     script.Run([&] { dialog.DoModal(); });
     EXPECT_EQ(app.log, (std::vector<std::string>{"app command", "app command", "app command"}));
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"paint", "open box", "open box", "box closed",
-                                                   "box closed"}));
+                                                    "box closed"}));
 }
 
 TEST(CommandRouting, TheMainWindowPointerIsResetWhenTheWindowGoes) {

@@ -56,7 +56,7 @@ TEST_F(Painting, AWindowGetsItsPendingPaintBeforeItsNextTimer) {
         dialog.KillTimer(7);
         Clock().Advance(850);
         EXPECT_EQ(dialog.log, (std::vector<std::string>{"timer 7", "paint", "timer 7", "paint",
-                                                       "timer 7", "timer 7"}));
+                                                        "timer 7", "timer 7"}));
     }});
 }
 

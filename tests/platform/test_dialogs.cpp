@@ -35,8 +35,8 @@ constexpr MenuItemTemplate kMenuBar[] = {{"&File", 0, MF_POPUP | MF_END, kFileMe
 constexpr platform::MenuTemplate kMenus[] = {{IDR_MENU, kMenuBar}};
 
 constexpr ControlTemplate kBoxControls[] = {
-    {ControlClass::Button, IDOK, "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-     60, 7, 50, 14},
+    {ControlClass::Button, IDOK, "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 60,
+     7, 50, 14},
     {ControlClass::Static, -1, "An owned box", kLabel, 0, 7, 7, 50, 10},
 };
 
@@ -47,8 +47,8 @@ constexpr ControlTemplate kDefaultButtonControls[] = {
 };
 
 constexpr ControlTemplate kPictureControls[] = {
-    {ControlClass::Static, IDC_GOOD_PICTURE, "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 7, 7, 10,
-     10, 0, IDB_GOOD},
+    {ControlClass::Static, IDC_GOOD_PICTURE, "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 7, 7, 10, 10,
+     0, IDB_GOOD},
     {ControlClass::Static, IDC_CORRUPT_PICTURE, "", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, 7, 40, 10,
      10, 0, IDB_CORRUPT},
 };
@@ -62,8 +62,7 @@ constexpr DialogTemplate kDialogs[] = {
     {IDD_BOX, false, kBoxStyle, 0, 0, 0, 0, 120, 40, 0, "Box", kFont, kBoxControls},
     {IDD_DEFAULT_BUTTON, false, kBoxStyle, 0, 0, 0, 0, 130, 60, 0, "Default", kFont,
      kDefaultButtonControls},
-    {IDD_PICTURES, false, kBoxStyle, 0, 0, 0, 0, 130, 80, 0, "Pictures", kFont,
-     kPictureControls},
+    {IDD_PICTURES, false, kBoxStyle, 0, 0, 0, 0, 130, 80, 0, "Pictures", kFont, kPictureControls},
 };
 
 const image_files::Bytes& GoodIcon() {
@@ -74,13 +73,13 @@ const image_files::Bytes& GoodIcon() {
 
 const image_files::Bytes& GoodBitmap() {
     using namespace image_files;
-    static const Bytes bytes = BitmapFile(
-        TestImage{.width = 21,
-                  .height = 9,
-                  .bitCount = 8,
-                  .palette = DistinctColours(256),
-                  .value = [](int x, int y) { return std::uint32_t(x + y); }},
-        false);
+    static const Bytes bytes =
+        BitmapFile(TestImage{.width = 21,
+                             .height = 9,
+                             .bitCount = 8,
+                             .palette = DistinctColours(256),
+                             .value = [](int x, int y) { return std::uint32_t(x + y); }},
+                   false);
     return bytes;
 }
 
@@ -102,7 +101,9 @@ const platform::ResourceModule& Module() {
 }  // namespace
 
 Resources::Resources() : previous_(platform::SetResourceModule(&Module())) {}
-Resources::~Resources() { platform::SetResourceModule(previous_); }
+Resources::~Resources() {
+    platform::SetResourceModule(previous_);
+}
 
 const MessageMap* MainDialog::GetThisMessageMap() {
     static constexpr MessageMapEntry kEntries[] = {
@@ -134,8 +135,12 @@ void MainDialog::OnTimer(UINT nIDEvent) {
     Default();
 }
 
-void MainDialog::OnGo() { log.push_back("go"); }
-void MainDialog::OnTwo() { log.push_back("two"); }
+void MainDialog::OnGo() {
+    log.push_back("go");
+}
+void MainDialog::OnTwo() {
+    log.push_back("two");
+}
 
 void MainDialog::OnOpenBox() {
     log.push_back("open box");
@@ -154,6 +159,8 @@ const MessageMap* TestApp::GetThisMessageMap() {
     return &kMap;
 }
 
-void TestApp::OnAppCommand() { log.push_back("app command"); }
+void TestApp::OnAppCommand() {
+    log.push_back("app command");
+}
 
 }  // namespace test_dialogs
