@@ -94,9 +94,12 @@ void CWinApp::OnHelp() {
 }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT) {
+    // The box belongs to the dialog that takes input now, the innermost one
+    // running, so that nothing else takes input while it is open.
+    const auto& modal = platform::MessagePump::Instance().ModalDialogs();
     CWnd* main = AfxGetMainWnd();
+    HWND owner = !modal.empty() ? modal.back() : main == nullptr ? nullptr : main->m_hWnd;
     CWinApp* app = AfxGetApp();
-    return platform::ShowMessageBox(main == nullptr ? nullptr : main->m_hWnd,
-                                    lpszText == nullptr ? "" : lpszText,
+    return platform::ShowMessageBox(owner, lpszText == nullptr ? "" : lpszText,
                                     app == nullptr ? "" : app->m_strAppName);
 }

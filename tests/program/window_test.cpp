@@ -2,6 +2,7 @@
 // over a running animation, help, icons and labels.
 #include "platform/CWnd.h"
 #include "platform/icon.h"
+#include "platform/message_pump.h"
 #include "platform/pixel_color.h"
 #include "program_fixture.h"
 
@@ -125,12 +126,24 @@ TEST_F(ProgramTest, F1WithoutAHelpFileSaysThatHelpFailed) {
     script.Then([] { Main().Press("F1"); })
         .Then([] {
             EXPECT_EQ(Active().Text(IDC_STATIC), "Failed to launch help.");
+            EXPECT_FALSE(Main().IsEnabled());
             Active().Press("Enter");
         })
         .Then([] {
             Main().Press("Shift+F1");  // no help with a modifier
-            Main().Press("Escape");
-        });
+            Main().ChooseMenu(ID_FILE_ABOUT);
+        })
+        .Then([] { Active().Press("F1"); })
+        .Then([] {
+            // Over the About box the message box takes all input.
+            const auto& open = platform::MessagePump::Instance().ModalDialogs();
+            ASSERT_EQ(open.size(), 3u);
+            EXPECT_EQ(platform::testing::WindowDriver(open[1]).Caption(), "About Tarvelo");
+            EXPECT_FALSE(platform::testing::WindowDriver(open[1]).IsEnabled());
+            Active().Press("Escape");
+        })
+        .Then([] { Active().Press("Escape"); })
+        .Then([] { Main().Press("Escape"); });
     EXPECT_EQ(RunProgram(script), 0);
 }
 
