@@ -6,6 +6,7 @@
 
 #include "animation/wave_state.h"
 #include "expected_picture.h"
+#include "platform/message_pump.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"
