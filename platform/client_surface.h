@@ -27,7 +27,6 @@ public:
     void Invalidate(const RECT* area, bool erase);
     void Validate();
     bool NeedsPaint() const { return !invalid_.IsEmpty(); }
-    const Region& InvalidRegion() const { return invalid_; }
 
     // Starts a paint: returns the invalid area, erased to the background first
     // when an erase was asked for, and leaves nothing invalid.

@@ -37,7 +37,6 @@ public:
     void AddTopLevel(HWND hwnd);
     // Forgets a window that is going away, with its timers and queued messages.
     void RemoveWindow(HWND hwnd);
-    const std::vector<HWND>& TopLevels() const { return topLevels_; }
 
     void Post(const QueuedMessage& m) { queue_.push_back(m); }
 

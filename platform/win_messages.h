@@ -64,9 +64,8 @@ inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_MINIMIZE = 6;
 inline constexpr int SW_RESTORE = 9;
 
-// Message box styles and results.
+// Message box styles.
 inline constexpr UINT MB_OK = 0x00000000;
-inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 
 // The standard 3-D face colour of dialogs and buttons.
 inline constexpr COLORREF COLOR_DIALOG_FACE = RGB(192, 192, 192);

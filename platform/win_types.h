@@ -84,8 +84,3 @@ constexpr WORD HIWORD(std::uintptr_t v) {
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) {
     return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
 }
-
-// Identifies a resource by number, as resource ids are passed as strings.
-constexpr LPCTSTR MAKEINTRESOURCE(UINT id) {
-    return reinterpret_cast<LPCTSTR>(static_cast<std::uintptr_t>(id & 0xFFFF));
-}

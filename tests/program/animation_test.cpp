@@ -52,7 +52,7 @@ TEST_F(ProgramTest, StartDrawsFrameTwoFirstStopFreezesAndTheNextStartBeginsAtFra
 TEST_F(ProgramTest, ErasingLeavesOnlyTheCurrentFrameOverIntactStrips) {
     for (const char* load : {"0", "117", "100000"}) {
         SCOPED_TRACE(load);
-        g_nFrame = 1;
+        StartOfProcess();
         Script script;
         script.Then([&] {
             StartWith(load);
@@ -112,7 +112,7 @@ TEST_F(ProgramTest, AccumulateKeepsTheTotalTraceAndFillsTheEnvelopeBand) {
 TEST_F(ProgramTest, TheCounterWrapsAfterFrame20002AndTheWrapErasesTheLastFrame) {
     for (bool accumulate : {false, true}) {
         SCOPED_TRACE(accumulate ? "accumulating" : "not accumulating");
-        g_nFrame = 1;
+        StartOfProcess();
         const double gamma = GammaOf(117);
         Script script;
         script.Then([&] {
@@ -147,7 +147,7 @@ TEST_F(ProgramTest, TheCounterWrapsAfterFrame20002AndTheWrapErasesTheLastFrame) 
 TEST_F(ProgramTest, NegativeLoadsDrawOutsideTheStripsUnclamped) {
     for (int zl : {-76, -75, -50}) {
         SCOPED_TRACE(zl);
-        g_nFrame = 1;
+        StartOfProcess();
         const double gamma = GammaOf(zl);
         Script script;
         script.Then([&] {

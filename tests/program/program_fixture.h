@@ -20,7 +20,11 @@ using platform::testing::Script;
 class ProgramTest : public ::testing::Test {
 protected:
     // Every test starts as the process does.
-    ProgramTest() {
+    ProgramTest() { StartOfProcess(); }
+
+    // The animation's process-wide state as at process start, for tests that
+    // run the program more than once.
+    static void StartOfProcess() {
         g_nFrame = 1;
         g_dGamma = 1.0;
     }
