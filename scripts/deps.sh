@@ -10,7 +10,7 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     # The end-to-end test runs the program in a real X server with a window manager.
-    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils)
+    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop)
 fi
 
 missing=()

@@ -253,7 +253,11 @@ int TotalHits(const Image& image, Origin o, int nFrame, double dGamma) {
 }
 
 std::string Describe(Rgb c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    // Appending, not "(" + ...: GCC 12 gives a false -Wrestrict at -O3 for that.
+    std::string text = "(";
+    text.append(std::to_string(c.r)).append(",").append(std::to_string(c.g));
+    text.append(",").append(std::to_string(c.b)).append(")");
+    return text;
 }
 
 int CheckFrame(const Image& image, int nLoadImpedance) {

@@ -1,0 +1,129 @@
+# shellcheck shell=bash
+# The program in a private X session, for the end-to-end scripts that start it,
+# drive it and end it more than once. Sourced after `set -euo pipefail`; sources
+# x_session.sh, whose x_session_start the caller runs first.
+#
+#   program_start <tarvelo> <check_strips>
+#       starts the program and waits for its window (window) and for the strips
+#       to hold still on screen, which gives the client origin (ox, oy);
+#   click <x> <y>                 a click at a client pixel of the main dialog;
+#   strips_changed / strips_still a capture of the strips' area differs from
+#                                 the one before / equals it (poll them);
+#   frame_of <window>             prints the window manager's frame around it;
+#   click_close_box <window>      clicks the close button in its frame's title;
+#   program_ended_well <how>      waits for the program to end by itself, with
+#                                 status 0 and no window of it left.
+
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+# Client-area pixels of the controls (they do not move with the window).
+# shellcheck disable=SC2034 # for the caller
+readonly edit_x=70 edit_y=26    # the load impedance box, 45..96 x 16..36
+# shellcheck disable=SC2034 # for the caller
+readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
+# The strips' area in client pixels: left, top, right and bottom, inclusive.
+readonly strips_area=(24 49 425 400)
+
+# shellcheck disable=SC2034 # window, ox and oy are for the caller
+program_start() {
+    program_checker=$2
+    "$1" >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    poll 10 find_window || fail "no window captioned Tarvelo"
+    # The same origin twice in a row: the window has been placed and painted.
+    program_origin=""
+    poll 10 program_origin_settled || fail "the strips did not appear"
+    read -r ox oy <<<"$program_origin"
+    rm -f "$work"/strips*.ppm
+}
+
+program_origin_settled() {
+    program_alive
+    screen origin
+    local now
+    now=$("$program_checker" --origin "$work/origin.ppm") || return 1
+    [[ $now == "$program_origin" ]] && return 0
+    program_origin=$now
+    return 1
+}
+
+# No --sync: it would wait for a motion that does not come when the pointer is
+# already there; the server handles the move and the click in order anyway.
+click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+
+# Only the strips' area is captured: nothing else there moves, and a box
+# over part of it (About) holds still.
+strips_capture() {
+    program_alive
+    local left=${strips_area[0]} top=${strips_area[1]}
+    local width=$((strips_area[2] - left + 1)) height=$((strips_area[3] - top + 1))
+    mv "$work/strips.ppm" "$work/strips-before.ppm" 2>/dev/null || true
+    import -silent -window root -crop "${width}x${height}+$((ox + left))+$((oy + top))" \
+        -depth 8 "ppm:$work/strips.ppm"
+}
+strips_changed() {
+    strips_capture
+    [[ -f $work/strips-before.ppm ]] && ! cmp -s "$work/strips.ppm" "$work/strips-before.ppm"
+}
+strips_still() {
+    strips_capture
+    cmp -s "$work/strips.ppm" "$work/strips-before.ppm"
+}
+
+frame_of() {
+    local root frame=$1 parent
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -children -id "$frame" | awk '/Parent window id:/ { print $4 }') &&
+        [[ -n $parent && $parent != "$root" ]]; do
+        frame=$parent
+    done
+    echo "$frame"
+}
+
+# openbox draws each title bar button as a small square window of its own in
+# the frame; the close button is the rightmost one shown in the title bar.
+click_close_box() {
+    local frame frame_y title id size x y best="" best_x=-1
+    frame=$(frame_of "$1")
+    frame_y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y:/ { print $4 }')
+    # _NET_FRAME_EXTENTS: left, right, top, bottom; the top one holds the title bar.
+    title=$(xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' '{ print $4 + 0 }')
+    # Tree lines end in "<w>x<h>+<x>+<y>  +<screen x>+<screen y>".
+    while read -r id size x y; do
+        ((size >= 6 && y >= frame_y && y + size <= frame_y + title && x > best_x)) || continue
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        best=$((x + size / 2))" "$((y + size / 2))
+        best_x=$x
+    done < <(xwininfo -tree -id "$frame" | awk '$1 ~ /^0x/ {
+        split($(NF - 1), g, /[x+]/); split($NF, at, /[+]/)
+        if (g[1] == g[2]) print $1, g[1], at[2], at[3] }')
+    [[ -n $best ]] || fail "no close button in the title bar of window $1"
+    read -r x y <<<"$best"
+    xdotool mousemove "$x" "$y" click 1
+}
+
+# The program's windows that the window manager still manages.
+program_windows() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"tarvelo"'* ]] && echo "$id"
+    done
+    return 0
+}
+
+program_windowless() { [[ -z $(program_windows) ]]; }
+
+program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# A crash or a signal shows as a status other than 0 (128 + the signal).
+program_ended_well() {
+    poll 10 program_gone || fail "$1 did not end the program"
+    local status=0
+    wait "$program_pid" || status=$?
+    unset 'pids[-1]'
+    ((status == 0)) || fail "$1: the program ended with status $status"
+    # The window manager lets go of the windows as their destruction reaches it.
+    poll 5 program_windowless || fail "$1: a window of the program is left"
+}

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Starting and stopping a hundred times leaves memory flat: in a private X
+# session (Xvfb and openbox), type 100, then click Start/Stop for ten cycles
+# to warm up and a hundred more, each running for about a tick. Read once
+# stopped after the warm-up and after the hundred cycles, these may grow by
+# at most: the program's resident memory (VmRSS) and its anonymous part (the
+# heap), 1 MiB each; what the X server holds for the program (X-Resource
+# extension), 10 resources and 1 MiB. Escape then ends the program with
+# status 0 and leaves no window.
+#
+# The bounds: a page or two of malloc's slack is noise, and the headless
+# scenarios run under LeakSanitizer for small leaks. What only the real window
+# can show is a leak of what is drawn or of X resources: the client surface is
+# 491 x 492 x 4 bytes, about 1 MiB, a strip's pixels over 100 KiB, so keeping
+# one per cycle would pass 1 MiB within ten cycles; a resource kept per cycle
+# makes a hundred. The X server's own resident memory is not bounded: the
+# screenshots that watch the strips move it by a megabyte or more either way.
+#
+#   run_e2e_memory.sh <tarvelo> <check_strips> [--cycles N]
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 <tarvelo> <check_strips> [--cycles N]" >&2
+    exit 2
+}
+[[ $# -eq 2 || $# -eq 4 ]] || usage
+program=$(realpath "$1")
+checker=$(realpath "$2")
+cycles=100
+if [[ $# -eq 4 ]]; then
+    [[ $3 == --cycles && $4 =~ ^[1-9][0-9]*$ ]] || usage
+    cycles=$4
+fi
+readonly warm_up=10 bound_kib=1024 bound_resources=10
+
+# shellcheck source-path=SCRIPTDIR source=program_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_session.sh"
+x_session_start e2e-memory xwininfo import cmp xrestop
+
+program_start "$program" "$checker"
+click "$edit_x" "$edit_y"
+xdotool type --delay 20 100
+
+# cycles <n>: n - 1 quick cycles from one xdotool (Start, a tick's time of 85
+# ms or a little more, Stop), then one that waits to see the strips move and
+# then hold still: a lost click would leave the animation running, or never
+# start it. (xdotool's click waits 100 ms afterwards unless told otherwise.)
+cycles() {
+    local quick=() i
+    for ((i = 1; i < $1; i++)); do
+        quick+=(click --delay 0 1 sleep 0.09 click --delay 0 1 sleep 0.02)
+    done
+    xdotool mousemove $((ox + start_x)) $((oy + start_y)) "${quick[@]}" click --delay 0 1
+    rm -f "$work"/strips*.ppm
+    poll 10 strips_changed || fail "the strips did not move after Start"
+    click "$start_x" "$start_y"
+    poll 10 strips_still || fail "the strips kept changing after Stop"
+}
+
+# "<VmRSS> <RssAnon>" of a process, in KiB.
+resident_kib() {
+    awk '$1 == "VmRSS:" { rss = $2 } $1 == "RssAnon:" { anon = $2 } END { print rss, anon }' \
+        "/proc/$1/status"
+}
+
+# "<resources> <bytes>": what the X server holds for a process's connection
+# (windows, pixmaps, GCs, ...), from the X-Resource extension; fails if the
+# server lists no such client.
+x_resources() {
+    xrestop -b -m 1 | awk -v pid="$1" '
+        /^[0-9]+ - / {
+            mine = match($0, /PID: *[0-9]+/) && substr($0, RSTART + 4, RLENGTH - 4) + 0 == pid
+            found = found || mine
+            next
+        }
+        !mine || $1 == "res_base" || $1 == "res_mask" { next }
+        /total bytes/ { gsub(/[^0-9]/, "", $NF); bytes = $NF; next }
+        !/bytes/ { count += $NF }
+        END { if (!found) exit 1; print count, bytes }'
+}
+
+cycles "$warm_up"
+read -r rss_before anon_before <<<"$(resident_kib "$program_pid")"
+xres=$(x_resources "$program_pid") || fail "the X server lists no client of the program"
+read -r xres_before xbytes_before <<<"$xres"
+
+cycles "$cycles"
+read -r rss_after anon_after <<<"$(resident_kib "$program_pid")"
+xres=$(x_resources "$program_pid") || fail "the X server lists no client of the program"
+read -r xres_after xbytes_after <<<"$xres"
+
+# The frozen picture is exactly one frame of the waves: the ticks drew.
+screen stopped
+"$checker" "$work/stopped.ppm" 100 >/dev/null || fail "the strips show no frame after the cycles"
+
+echo "after $warm_up and after $((warm_up + cycles)) start/stop cycles:"
+report() { printf '  %-30s %8d %8d %8d %s\n' "$1" "$2" "$3" $(($3 - $2)) "${4:-}"; }
+printf '  %-30s %8s %8s %8s\n' "" before after growth
+report "program resident (VmRSS)" "$rss_before" "$rss_after" KiB
+report "program anonymous (RssAnon)" "$anon_before" "$anon_after" KiB
+report "X resources of the program" "$xres_before" "$xres_after"
+report "X resource bytes" "$xbytes_before" "$xbytes_after" bytes
+((rss_after - rss_before <= bound_kib)) ||
+    fail "the program's resident memory grew by more than $bound_kib KiB"
+((anon_after - anon_before <= bound_kib)) || fail "the program's heap grew by more than $bound_kib KiB"
+((xres_after - xres_before <= bound_resources)) ||
+    fail "the program holds more than $bound_resources more X resources"
+((xbytes_after - xbytes_before <= bound_kib * 1024)) ||
+    fail "the program's X resources grew by more than $bound_kib KiB"
+
+xdotool key Escape
+program_ended_well Escape
+echo "e2e-memory: passed"
