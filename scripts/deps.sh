@@ -10,7 +10,9 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     # The end-to-end test runs the program in a real X server with a window manager.
-    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop)
+    packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
+    # Fuzzing: clang with its libFuzzer runtime, and llvm-symbolizer for the stacks.
+    packages+=(clang libclang-rt-14-dev llvm)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tarvelo and runs every test: the normal build,
-# the sanitizer build (address and undefined behaviour) and the end-to-end test.
+# the sanitizer build (address and undefined behaviour), the end-to-end test and
+# a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --test
@@ -14,5 +15,8 @@ echo "== sanitizer build and test"
 "$root/scripts/build.sh" build-sanitize -DTARVELO_SANITIZE=ON -DTARVELO_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE e2e
+
+echo "== fuzzing (short)"
+"$root/scripts/fuzz.sh" 5
 
 echo "All tests passed."
