@@ -1,6 +1,8 @@
-// One tick of the running program through the whole framework, headless: the
-// timer message, OnTimer, DrawFrame's paint context, 2,400 pixels and three
-// lines on the client surface. Also a full repaint of the empty strips.
+// The running program's work through the whole framework, headless: one
+// tick (the timer message, OnTimer, DrawFrame's paint context, 2,400 pixels
+// and three axis lines on the client surface, the screen update), one press
+// of Start, one full repaint; and beside them the floor of a tick, the sines
+// and pixel stores it cannot do without.
 //
 // The benchmarks run inside the program's own modal loop, on the manual
 // clock, so a tick is measured without the 85 ms wait around it.
@@ -14,17 +16,26 @@
 #include "platform/testing/window_driver.h"
 #include "res/resource.h"
 #include "shell/CWaveApp.h"
+#include "tick_floor.h"
 
 namespace {
 
 using platform::testing::Clock;
 using platform::testing::Main;
 
+// Also counts the pixels that each tick hands to the screen, against the
+// whole client area.
 void Tick(benchmark::State& state) {
+    const std::uint64_t presentedBefore = Main().PresentedPixels();
     for (auto _ : state) {
         Clock().Advance(TICK_PERIOD_MS);
     }
     benchmark::DoNotOptimize(g_nFrame);
+    const SIZE client = Main().ClientSize();
+    state.counters["presented_px"] =
+        benchmark::Counter(static_cast<double>(Main().PresentedPixels() - presentedBefore),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["client_px"] = static_cast<double>(client.cx) * client.cy;
 }
 BENCHMARK(Tick);
 
@@ -37,8 +48,30 @@ void AccumulatingTick(benchmark::State& state) {
 }
 BENCHMARK(AccumulatingTick);
 
-// What Start and Accumulate cost on screen: a paint of the whole client area
-// with erase.
+void TickFloor(benchmark::State& state) {
+    const SIZE client = Main().ClientSize();
+    bench::TickFloor floor(client.cx, client.cy);
+    int nFrame = 1;
+    for (auto _ : state) {
+        floor.Run(nFrame);
+        nFrame = nFrame > 20001 ? 1 : nFrame + 1;
+    }
+}
+BENCHMARK(TickFloor);
+
+// A press of the button: OnStart, its readouts, and the repaint with erase
+// it asks for. Presses alternate between Start and Stop, as they do.
+void StartPress(benchmark::State& state) {
+    for (auto _ : state) {
+        Main().Click(IDC_START);
+    }
+    if (Main().Text(IDC_START) == "Start") {
+        Main().Click(IDC_START);  // running again for the next benchmark
+    }
+}
+BENCHMARK(StartPress);
+
+// OnPaint: a paint of the whole client area with erase.
 void RepaintWithErase(benchmark::State& state) {
     CWnd* main = AfxGetMainWnd();
     for (auto _ : state) {

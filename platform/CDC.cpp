@@ -38,10 +38,6 @@ BOOL CDC::LineTo(int x, int y) {
     return TRUE;
 }
 
-COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
-    return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->SetPixel(x, y, crColor);
-}
-
 COLORREF CDC::GetPixel(int x, int y) const {
     return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->GetPixel(x, y);
 }

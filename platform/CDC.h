@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/device_context.h"
 #include "platform/win_messages.h"
 
 class CDC {
@@ -29,7 +30,10 @@ public:
     BOOL LineTo(int x, int y);
     // Returns the colour set, or CLR_INVALID when the pixel is outside the
     // client area or the clip.
-    COLORREF SetPixel(int x, int y, COLORREF crColor);
+    // Inline: a tick sets thousands of pixels one by one.
+    COLORREF SetPixel(int x, int y, COLORREF crColor) {
+        return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->SetPixel(x, y, crColor);
+    }
     COLORREF GetPixel(int x, int y) const;
     // Draws an icon at its own size with its top-left corner at (x, y).
     BOOL DrawIcon(int x, int y, HICON hIcon);

@@ -55,9 +55,22 @@ Region ClientSurface::BeginPaint(bool* erased) {
     return area;
 }
 
-void ClientSurface::Present(const RECT& area) const {
-    if (presenter_ && !IsEmptyRect(area)) {
-        presenter_(area);
+void ClientSurface::Present(const RECT& area) {
+    if (!IsEmptyRect(area)) {
+        Present(std::vector<RECT>{area});
+    }
+}
+
+void ClientSurface::Present(const std::vector<RECT>& areas) {
+    if (areas.empty()) {
+        return;
+    }
+    for (const RECT& r : areas) {
+        presentedPixels_ += static_cast<std::uint64_t>(r.right - r.left) *
+                            static_cast<std::uint64_t>(r.bottom - r.top);
+    }
+    if (presenter_) {
+        presenter_(areas);
     }
 }
 

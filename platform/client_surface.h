@@ -3,7 +3,9 @@
 // program draws over them; the screen only ever shows this image.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/region.h"
 #include "platform/surface.h"
@@ -32,18 +34,24 @@ public:
     // when an erase was asked for, and leaves nothing invalid.
     Region BeginPaint(bool* erased);
 
-    // Shows the changed pixels inside `area` on the screen.
-    void Present(const RECT& area) const;
-    void SetPresenter(std::function<void(const RECT&)> presenter) {
+    // Shows the changed pixels inside `area`, or inside the rectangles of
+    // `areas`, on the screen. The rectangles come in rows from top to bottom,
+    // left to right within a row, and do not overlap.
+    void Present(const RECT& area);
+    void Present(const std::vector<RECT>& areas);
+    void SetPresenter(std::function<void(const std::vector<RECT>&)> presenter) {
         presenter_ = std::move(presenter);
     }
+    // The pixels handed to the screen so far, counted for measuring.
+    std::uint64_t PresentedPixels() const { return presentedPixels_; }
 
 private:
     Surface pixels_;
     COLORREF background_;
     Region invalid_;
     bool eraseInvalid_ = false;
-    std::function<void(const RECT&)> presenter_;
+    std::function<void(const std::vector<RECT>&)> presenter_;
+    std::uint64_t presentedPixels_ = 0;
 };
 
 }  // namespace platform

@@ -40,7 +40,10 @@ std::optional<Pixel> StockColor(int index) {
 }  // namespace
 
 DeviceContext::DeviceContext(ClientSurface* surface, Region clip)
-    : surface_(surface), clip_(std::move(clip)) {
+    : surface_(surface),
+      clip_(std::move(clip)),
+      damage_(surface == nullptr ? 0 : surface->Pixels().Width(),
+              surface == nullptr ? 0 : surface->Pixels().Height()) {
     if (surface_ == nullptr) {
         clip_.Clear();
     } else {
@@ -64,17 +67,22 @@ int DeviceContext::SelectStockObject(int index) {
     return -1;
 }
 
-void DeviceContext::Plot(int x, int y, Pixel p) {
-    if (!Visible(x, y)) {
+void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p) {
+    if (y < clipBounds_.top || y >= clipBounds_.bottom) {
         return;
     }
-    surface_->Pixels().Set(x, y, p);
-    damage_ = UnionRects(damage_, RECT{x, y, x + 1, y + 1});
-}
-
-void DeviceContext::FillSpan(int left, int right, int y, Pixel p) {
-    for (int x = left; x < right; ++x) {
-        Plot(x, y, p);
+    const int from = static_cast<int>(std::max<std::int64_t>(left, clipBounds_.left));
+    const int to = static_cast<int>(std::min<std::int64_t>(right, clipBounds_.right));
+    const int row = static_cast<int>(y);
+    if (!clipIsRect_) {
+        for (int x = from; x < to; ++x) {
+            Plot(x, row, p);
+        }
+        return;
+    }
+    if (from < to) {
+        std::fill_n(surface_->Pixels().Row(row) + from, to - from, p);
+        damage_.MarkSpan(from, to, row);
     }
 }
 
@@ -135,6 +143,11 @@ void DeviceContext::LineTo(int x, int y) {
     // so far-away end points cost nothing.
     const std::int64_t dx = static_cast<std::int64_t>(x) - from.x;
     const std::int64_t dy = static_cast<std::int64_t>(y) - from.y;
+    if (dy == 0) {  // a row, such as an axis: one span
+        FillSpan(dx > 0 ? from.x : std::int64_t{x} + 1, dx > 0 ? x : std::int64_t{from.x} + 1, y,
+                 *pen);
+        return;
+    }
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t major0 = xMajor ? from.x : from.y;
     const std::int64_t minor0 = xMajor ? from.y : from.x;
@@ -148,9 +161,16 @@ void DeviceContext::LineTo(int x, int y) {
     std::int64_t last = majorSign > 0 ? hi - major0 : major0 - lo + 1;  // exclusive
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, steps);
+    if (first >= last) {
+        return;
+    }
+    // offset(i) = round(i * rise / steps) = floor((2 i rise + steps) / (2 steps)),
+    // carried from step to step: rise <= steps, so it grows by at most one.
+    const std::int64_t denominator = 2 * steps;
+    const __int128 start = 2 * static_cast<__int128>(first) * rise + steps;
+    auto offset = static_cast<std::int64_t>(start / denominator);
+    auto remainder = static_cast<std::int64_t>(start % denominator);
     for (std::int64_t i = first; i < last; ++i) {
-        const auto offset = static_cast<std::int64_t>(
-            (2 * static_cast<__int128>(i) * rise + steps) / (2 * static_cast<__int128>(steps)));
         const std::int64_t major = major0 + majorSign * i;
         const std::int64_t minor = minor0 + minorSign * offset;
         const std::int64_t px = xMajor ? major : minor;
@@ -159,15 +179,12 @@ void DeviceContext::LineTo(int x, int y) {
             py < clipBounds_.bottom) {
             Plot(static_cast<int>(px), static_cast<int>(py), *pen);
         }
+        remainder += 2 * rise;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++offset;
+        }
     }
-}
-
-COLORREF DeviceContext::SetPixel(int x, int y, COLORREF color) {
-    if (!Visible(x, y)) {
-        return CLR_INVALID;
-    }
-    Plot(x, y, ToPixel(color));
-    return color & 0x00FFFFFF;
 }
 
 COLORREF DeviceContext::GetPixel(int x, int y) const {
@@ -206,10 +223,10 @@ void DeviceContext::FillClip(COLORREF color) {
 }
 
 void DeviceContext::Flush() {
-    if (surface_ != nullptr && !IsEmptyRect(damage_)) {
-        surface_->Present(damage_);
+    if (surface_ != nullptr && damage_.Any()) {
+        surface_->Present(damage_.Rects());
     }
-    damage_ = RECT{0, 0, 0, 0};
+    damage_.Clear();
 }
 
 }  // namespace platform

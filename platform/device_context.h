@@ -1,14 +1,19 @@
 // Drawing on a window's client surface through a clip. Every operation drops
-// the pixels outside the clip, whatever the coordinates, and records the
-// bounding rectangle of what it changed so that only that reaches the screen.
+// the pixels outside the clip, whatever the coordinates, and records the tiles
+// it changed so that only those reach the screen.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/client_surface.h"
+#include "platform/damage_tiles.h"
 #include "platform/win_messages.h"
 
 namespace platform {
 
 class Icon;
+
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 class DeviceContext {
 public:
@@ -28,7 +33,13 @@ public:
     POINT MoveTo(int x, int y);
     void LineTo(int x, int y);
     // The colour set, or CLR_INVALID when the pixel lies outside the clip.
-    COLORREF SetPixel(int x, int y, COLORREF color);
+    COLORREF SetPixel(int x, int y, COLORREF color) {
+        if (!Visible(x, y)) {
+            return CLR_INVALID;
+        }
+        Store(x, y, ToPixel(color));
+        return color & 0x00FFFFFF;
+    }
     COLORREF GetPixel(int x, int y) const;
     void DrawIcon(int x, int y, const Icon* icon);
     void FillRect(const RECT& r, COLORREF color);
@@ -43,8 +54,17 @@ private:
         return clipBounds_.left <= x && x < clipBounds_.right && clipBounds_.top <= y &&
                y < clipBounds_.bottom && (clipIsRect_ || clip_.Contains(x, y));
     }
-    void Plot(int x, int y, Pixel p);
-    void FillSpan(int left, int right, int y, Pixel p);  // columns left to right - 1
+    void Plot(int x, int y, Pixel p) {
+        if (Visible(x, y)) {
+            Store(x, y, p);
+        }
+    }
+    void Store(int x, int y, Pixel p) {
+        surface_->Pixels().Set(x, y, p);
+        damage_.Mark(x, y);
+    }
+    // Columns left to right - 1 of row y, whatever the numbers.
+    void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p);
 
     ClientSurface* surface_;
     Region clip_;
@@ -53,9 +73,7 @@ private:
     int pen_ = BLACK_PEN;
     int brush_ = WHITE_BRUSH;
     POINT position_{0, 0};
-    RECT damage_{0, 0, 0, 0};
+    DamageTiles damage_;
 };
-
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 }  // namespace platform

@@ -19,6 +19,8 @@ public:
     Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
     void Set(int x, int y, Pixel p) { pixels_[Index(x, y)] = p; }
     const Pixel* Data() const { return pixels_.data(); }
+    // Row y, Width() pixels from the left.
+    Pixel* Row(int y) { return pixels_.data() + Index(0, y); }
 
     // Changes the size, keeping the pixels of the area both sizes share; new
     // pixels take `fill`.

@@ -221,6 +221,10 @@ COLORREF WindowDriver::Pixel(int x, int y) const {
     return ToColorRef(pixels.At(x, y));
 }
 
+std::uint64_t WindowDriver::PresentedPixels() const {
+    return hwnd_->Surface()->PresentedPixels();
+}
+
 std::vector<std::string> WindowDriver::TextsThatDoNotFit() const {
     std::vector<std::string> clipped;
     for (const auto& control : DialogOf(hwnd_).ControlWindows()) {

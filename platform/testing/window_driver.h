@@ -4,6 +4,7 @@
 // timers, which only the manual clock moves.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     RECT ControlRectAt(std::size_t index) const;
     // A pixel of the kept client surface.
     COLORREF Pixel(int x, int y) const;
+    // The client pixels handed to the screen so far, for measuring.
+    std::uint64_t PresentedPixels() const;
     // The texts of static controls that do not fit their boxes as shown.
     std::vector<std::string> TextsThatDoNotFit() const;
 

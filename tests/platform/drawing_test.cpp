@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "image_files.h"
 #include "platform/device_context.h"
@@ -177,19 +178,37 @@ TEST_F(Drawing, DrawIconSkipsTransparentPixels) {
               (Pixels{{39, 29, RGB(255, 0, 0)}, {3, 4, RGB(255, 0, 0)}, {4, 5, RGB(0, 0, 255)}}));
 }
 
-TEST_F(Drawing, OnlyTheChangedRectangleReachesTheScreen) {
-    std::vector<RECT> presented;
-    surface_.SetPresenter([&](const RECT& r) { presented.push_back(r); });
+// The screen gets the 8 x 8 tiles that changed, cut to the surface, in rows
+// from the top and left to right: far-apart pixels do not bring the area
+// between them along.
+TEST_F(Drawing, OnlyTheChangedTilesReachTheScreen) {
+    std::vector<std::vector<RECT>> presented;
+    surface_.SetPresenter([&](const std::vector<RECT>& rects) { presented.push_back(rects); });
+    const std::uint64_t before = surface_.PresentedPixels();
     {
         DeviceContext dc = Context();
-        dc.SetPixel(3, 4, kBlack);
         dc.SetPixel(30, 20, kBlack);
-        dc.SetPixel(100, 100, kBlack);  // dropped: not part of the change
+        dc.SetPixel(3, 4, kBlack);
+        dc.SetPixel(39, 29, kBlack);  // the last tile is only 8 x 6 pixels
+        dc.MoveTo(9, 1);
+        dc.LineTo(23, 1);  // one run over two tiles
+        dc.SetPixel(100, 100, kBlack);  // outside: not a change
     }
+    const auto tuples = [](const std::vector<RECT>& rects) {
+        std::vector<std::tuple<int, int, int, int>> out;
+        for (const RECT& r : rects) {
+            out.emplace_back(r.left, r.top, r.right, r.bottom);
+        }
+        return out;
+    };
     ASSERT_EQ(presented.size(), 1u);
-    EXPECT_EQ(
-        std::tie(presented[0].left, presented[0].top, presented[0].right, presented[0].bottom),
-        std::make_tuple(3, 4, 31, 21));
+    EXPECT_EQ(tuples(presented[0]), (std::vector<std::tuple<int, int, int, int>>{
+                                        {0, 0, 24, 8}, {24, 16, 32, 24}, {32, 24, 40, 30}}));
+    EXPECT_EQ(surface_.PresentedPixels() - before, 24u * 8 + 8 * 8 + 8 * 6);
+
+    presented.clear();
+    { DeviceContext dc = Context(); }  // nothing drawn: nothing presented
+    EXPECT_TRUE(presented.empty());
 }
 
 }  // namespace
