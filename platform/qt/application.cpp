@@ -1,6 +1,9 @@
 #include "platform/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
+#include <thread>
 
 #include "platform/CWinApp.h"
 #include "platform/qt/framework_session.h"
@@ -8,9 +11,18 @@
 namespace platform {
 
 int RunApplication(int argc, char** argv) {
+    // Fontconfig reads its configuration and font caches once per process, a
+    // good part of start-up. It needs nothing of Qt, so it runs meanwhile Qt
+    // connects to the display; Qt's own FcInit later finds it done.
+    std::thread fontSetUp([] { FcInit(); });
     // Whole-number scaling only, so that a client pixel stays a sharp square.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Menus stay in the window. Asking the desktop for a global menu bar
+    // would start a session bus connection (and, without a bus, a bus
+    // daemon) before the window can show.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
+    fontSetUp.join();
     qt::FrameworkSession session;
     CWinApp* program = AfxGetApp();
     if (program == nullptr) {

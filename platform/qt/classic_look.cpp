@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include "platform/desktop_services.h"
@@ -32,14 +36,54 @@ QFont DefaultDialogFont() {
     return DialogFont(FontSpec{8, 0, false, 1, "MS Sans Serif"});
 }
 
+namespace {
+
+// The "more" chevrons of a menu bar too narrow for its items, drawn here:
+// the style's own come from image files, and reading the first one loads
+// every image format plugin, a good part of start-up, for a button that a
+// one-item menu bar never shows.
+QIcon ExtensionIcon(bool horizontal) {
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    for (int offset : {0, 4}) {
+        for (int i = 0; i < 3; ++i) {  // two ">" (or "v") of three steps each
+            const int along = offset + i;
+            if (horizontal) {
+                painter.drawPoint(along, 1 + i);
+                painter.drawPoint(along, 5 - i);
+            } else {
+                painter.drawPoint(1 + i, along);
+                painter.drawPoint(5 - i, along);
+            }
+        }
+    }
+    return QIcon(pixmap);
+}
+
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton) {
+            return ExtensionIcon(icon == SP_ToolBarHorizontalExtensionButton);
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+}  // namespace
+
 }  // namespace platform::qt
 
 namespace platform {
 
 void ApplyClassicLook() {
-    if (QStyle* windows = QStyleFactory::create("Windows")) {
-        QApplication::setStyle(windows);
-    }
+    QApplication::setStyle(new qt::ClassicStyle);
     const QColor face(192, 192, 192);
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);

@@ -13,6 +13,7 @@
 #include "platform/icon.h"
 #include "platform/message_pump.h"
 #include "platform/qt/classic_look.h"
+#include "platform/qt/plain_icon_engine.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/menu_builder.h"
@@ -258,13 +259,13 @@ void DialogWindow::Center() {
 
 HICON DialogWindow::SetIcon(HICON icon, bool big) {
     HICON previous = big ? std::exchange(bigIcon_, icon) : std::exchange(smallIcon_, icon);
-    QIcon windowIcon;
+    QList<QPixmap> pixmaps;
     for (HICON each : {bigIcon_, smallIcon_}) {
         if (each != nullptr) {
-            windowIcon.addPixmap(IconPixmap(each));
+            pixmaps.append(IconPixmap(each));
         }
     }
-    frame_->setWindowIcon(windowIcon);
+    frame_->setWindowIcon(pixmaps.isEmpty() ? QIcon() : QIcon(new PlainIconEngine(pixmaps)));
     return previous;
 }
 

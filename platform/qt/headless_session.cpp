@@ -15,6 +15,7 @@ int& PrepareEnvironment(int& argc) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);  // as the program
     return argc;
 }
 
