@@ -7,8 +7,12 @@
 # or driven.
 #
 #   measure_program.sh <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]
+#                      [--results <file>]
 #
 # What is measured:
+#   first frame  from just before the fork to the moment the program has
+#            handed its first painted client area to the X server, as the
+#            program itself reports it (TARVELO_REPORT_FIRST_FRAME);
 #   mapped   from just before the fork to the MapNotify of the window manager's
 #            frame around the program's window (the window becomes viewable),
 #            as an event watcher on the root window received it;
@@ -20,11 +24,12 @@
 #            seconds: after start-up, after typing 100 and Start, after Stop;
 #   wake-ups the times the program's threads were switched out over the same
 #            S seconds (voluntary and not), per second: none means no timer;
-#            with the threads that started or ended meanwhile. Qt wakes the
-#            main thread once about 30 s after start-up, and ends idle pool
-#            threads 30 s after their last use: either may fall in a window;
+#            with the threads that started or ended meanwhile;
 #   memory   VmHWM and VmRSS from /proc/<pid>/status at the end of a run.
 # With perf and a CPU that counts them, also instructions while running.
+# The session has a D-Bus session bus, as a desktop has: without one, Qt's
+# accessibility support would try to start a bus daemon at start-up.
+# --results keeps the raw "<key> <value>" lines of every run in <file>.
 #
 # check_strips, built with the tests, finds the client origin as in the
 # end-to-end test (the X window's origin is not the client's: the menu bar);
@@ -32,7 +37,8 @@
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]" >&2
+    echo "usage: $0 <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]" \
+        "[--results <file>]" >&2
     exit 2
 }
 [[ $# -ge 1 ]] || usage
@@ -41,12 +47,14 @@ shift
 runs=3
 seconds=10
 checker=$(realpath -m "$(dirname "$program")/../tests/e2e/check_strips")
+results_copy=""
 while [[ $# -gt 0 ]]; do
     [[ $# -ge 2 ]] || usage
     case $1 in
     --runs) runs=$2 ;;
     --seconds) seconds=$2 ;;
     --check-strips) checker=$(realpath -m "$2") ;;
+    --results) results_copy=$(realpath -m "$2") ;;
     *) usage ;;
     esac
     shift 2
@@ -65,7 +73,14 @@ readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_session.sh"
-x_session_start measure xev stdbuf import cmp
+x_session_start measure xev stdbuf import cmp dbus-daemon
+
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+pids+=($!)
+bus_ready() { [[ -s $work/bus ]]; }
+poll 10 bus_ready || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 clock_ticks=$(getconf CLK_TCK)
 # Instructions only where the CPU's counters are reachable (often not in a VM).
@@ -241,7 +256,7 @@ for ((run = 1; run <= runs; run++)); do
     rm -f "$work"/*.ppm
 
     started=$EPOCHREALTIME
-    "$program" >"$work/program.log" 2>&1 &
+    TARVELO_REPORT_FIRST_FRAME=1 "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
 
@@ -250,6 +265,8 @@ for ((run = 1; run <= runs; run++)); do
     poll 10 map_seen || fail "no window was mapped"
     read -r map_stamp client <<<"$mapped"
     record mapped "$(ms_between "$started" "$map_stamp")"
+    poll 10 grep -q '^first frame: ' "$work/program.log" || fail "the program reported no first frame"
+    record first_frame "$(ms_between "$started" "$(awk '$1 == "first" { print $3; exit }' "$work/program.log")")"
     poll_timed painted "$map_stamp" strips_seen || fail "the strips did not appear"
     poll 10 origin_settled || fail "the window did not settle"
     poll 10 find_window || fail "no window captioned Tarvelo"
@@ -305,6 +322,7 @@ echo "Tarvelo measured: $program"
 echo "$runs run(s), $seconds s windows, $(nproc) CPUs; load average $load_before before," \
     "$(cut -d' ' -f1-3 /proc/loadavg) after. CPU % is of one CPU."
 printf '%-42s %-4s %9s %9s %9s\n' "" "" median min max
+row "start-up: exec to first frame painted" ms first_frame
 row "start-up: exec to window mapped" ms mapped
 row "start-up: exec to strips in a screenshot" ms painted
 row "  uncertainty (earlier capture or map)" ms painted.uncertainty
@@ -331,4 +349,4 @@ for phase in idle running stopped; do
 done
 row "memory: peak resident (VmHWM)" MiB peak_kib 1024
 row "memory: resident at the end (VmRSS)" MiB rss_kib 1024
-echo "Qt wakes the main thread once, about 30 s after start-up: a window that holds that moment shows it."
+if [[ -n $results_copy ]]; then cp "$results" "$results_copy"; fi
