@@ -87,7 +87,15 @@ ClientArea::ClientArea(ClientSurface& surface, QWidget* parent)
         }
         QRegion region;
         region.setRects(rects.data(), static_cast<int>(rects.size()));
-        update(region);
+        // What the program draws shows at once, as on a classic desktop;
+        // painting now also spares Qt a posted update request and a pass of
+        // its event loop per tick. A resize paints later, with the rest of
+        // the window.
+        if (resizing_ || !isVisible()) {
+            update(region);
+        } else {
+            repaint(region);
+        }
     });
 }
 
@@ -115,7 +123,9 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 
 void ClientArea::resizeEvent(QResizeEvent*) {
     if (onResized_) {
+        resizing_ = true;
         onResized_(width(), height());
+        resizing_ = false;
     }
 }
 

@@ -26,6 +26,7 @@ protected:
 private:
     ClientSurface& surface_;
     std::function<void(int, int)> onResized_;
+    bool resizing_ = false;
 };
 
 }  // namespace platform::qt
