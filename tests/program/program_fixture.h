@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string_view>
+
+#include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
 #include "expected_picture.h"
 #include "platform/message_pump.h"
@@ -16,6 +20,16 @@
 using platform::testing::Active;
 using platform::testing::Main;
 using platform::testing::Script;
+
+// The main dialog's Accumulate flag, a protected member: read through a
+// member pointer that a class derived from CWaveDlg may name.
+inline BOOL AccumulateFlag() {
+    struct Peek : CWaveDlg {
+        using CWaveDlg::m_bAccumulate;
+    };
+    const auto* dlg = dynamic_cast<const CWaveDlg*>(AfxGetMainWnd());
+    return dlg->*(&Peek::m_bAccumulate);
+}
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -44,5 +58,12 @@ protected:
     static void StartWith(std::string_view loadImpedance) {
         Main().Paste(IDC_LOAD_IMPEDANCE, loadImpedance);
         Main().Click(IDC_START);
+    }
+
+    // The long runs of the hardening tests, chosen by hand with
+    // TARVELO_LONG_TESTS=1; `normal` otherwise.
+    static int NormalOrLong(int normal, int longRun) {
+        const char* value = std::getenv("TARVELO_LONG_TESTS");
+        return value != nullptr && std::string_view(value) == "1" ? longRun : normal;
     }
 };
