@@ -16,23 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "image_files.h"
+
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-struct Writer {
-    Bytes bytes;
-    Writer& U8(unsigned v) {
-        bytes.push_back(static_cast<unsigned char>(v));
-        return *this;
-    }
-    Writer& U16(unsigned v) { return U8(v & 0xFF).U8((v >> 8) & 0xFF); }
-    Writer& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
-    Writer& Append(const Bytes& more) {
-        bytes.insert(bytes.end(), more.begin(), more.end());
-        return *this;
-    }
-};
+// The little-endian byte writer of the image decoder's tests.
+using image_files::Bytes;
+using image_files::Writer;
 
 void WriteFile(const std::filesystem::path& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary);
