@@ -1,9 +1,14 @@
 #include "platform/client_surface.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void ClientSurface::Resize(int width, int height) {
     const RECT old = ClientRect();
+    if (old.right == std::max(width, 0) && old.bottom == std::max(height, 0)) {
+        return;  // Qt reports a size again on showing and on reparenting
+    }
     pixels_.Resize(width, height, ToPixel(background_));
     const RECT now = ClientRect();
     invalid_.Intersect(now);

@@ -178,6 +178,19 @@ TEST_F(Drawing, DrawIconSkipsTransparentPixels) {
               (Pixels{{39, 29, RGB(255, 0, 0)}, {3, 4, RGB(255, 0, 0)}, {4, 5, RGB(0, 0, 255)}}));
 }
 
+// Qt reports the same size again when a window is shown or reparented: that
+// is no change, so nothing is lost, invalidated or sent to the screen.
+TEST_F(Drawing, ResizingToTheSameSizeChangesNothing) {
+    Context().SetPixel(5, 6, kBlack);
+    surface_.Validate();  // the first sizing left everything waiting for a paint
+    int presentations = 0;
+    surface_.SetPresenter([&](const std::vector<RECT>&) { ++presentations; });
+    surface_.Resize(40, 30);
+    EXPECT_EQ(Changed(), (Pixels{{5, 6, kBlack}}));
+    EXPECT_FALSE(surface_.NeedsPaint());
+    EXPECT_EQ(presentations, 0);
+}
+
 // The screen gets the 8 x 8 tiles that changed, cut to the surface, in rows
 // from the top and left to right: far-apart pixels do not bring the area
 // between them along.
