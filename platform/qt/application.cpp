@@ -21,7 +21,20 @@ int RunApplication(int argc, char** argv) {
     // would start a session bus connection (and, without a bus, a bus
     // daemon) before the window can show.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Under X, each frame's few changed tiles go to the server in the request
+    // itself rather than through shared memory: Qt waits for the server to
+    // finish with a shared image before it paints the next frame, and that
+    // round trip costs the running program more CPU than the copy (measured
+    // with bench/run). Only for Qt's own connection, and unless the user
+    // chose otherwise.
+    const bool chooseTransfer = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    if (chooseTransfer) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication application(argc, argv);
+    if (chooseTransfer) {
+        qunsetenv("QT_XCB_NO_MITSHM");  // not for the programs this one starts
+    }
     fontSetUp.join();
     qt::FrameworkSession session;
     CWinApp* program = AfxGetApp();
