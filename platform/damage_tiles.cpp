@@ -31,18 +31,6 @@ void DamageTiles::MarkSpan(int left, int right, int y) {
     any_ = true;
 }
 
-void DamageTiles::MarkRect(const RECT& r) {
-    if (r.left >= r.right) {
-        return;
-    }
-    for (int y = r.top; y < r.bottom; y += kTileSize) {
-        MarkSpan(r.left, r.right, y);
-    }
-    if (r.top < r.bottom) {
-        MarkSpan(r.left, r.right, r.bottom - 1);
-    }
-}
-
 std::vector<RECT> DamageTiles::Rects() const {
     std::vector<RECT> rects;
     if (!any_) {

@@ -23,13 +23,12 @@ public:
     void Mark(int x, int y) {
         const int column = x >> kTileShift;
         const int row = y >> kTileShift;
-        words_[static_cast<std::size_t>(row * wordsPerRow_ + (column >> 6))] |=
-            std::uint64_t{1} << (column & 63);
+        words_[static_cast<std::size_t>(row * wordsPerRow_ + (column >> 6))] |= std::uint64_t{1}
+                                                                                << (column & 63);
         any_ = true;
     }
     // Columns left to right - 1 of row y, which must lie inside the area.
     void MarkSpan(int left, int right, int y);
-    void MarkRect(const RECT& r);  // r must lie inside the area
 
     bool Any() const { return any_; }
     // The marked tiles, cut to the area: along each row of tiles, one rectangle

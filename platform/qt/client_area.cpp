@@ -57,11 +57,12 @@ bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region)
 // process's first client area paint has been handed to the window system is
 // written to stderr, in seconds since the epoch.
 void ReportFirstFrame() {
-    static bool reported = false;
-    if (reported || !qEnvironmentVariableIsSet("TARVELO_REPORT_FIRST_FRAME")) {
+    // Read once: this runs on every paint, a tick's included.
+    static bool pending = qEnvironmentVariableIsSet("TARVELO_REPORT_FIRST_FRAME");
+    if (!pending) {
         return;
     }
-    reported = true;
+    pending = false;
     // Queued: Qt sends the painted pixels to the window once paint events end.
     QTimer::singleShot(0, [] {
         const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -25,39 +25,13 @@ if [[ $# -eq 4 ]]; then
 fi
 
 readonly load_impedance=100
-# Client-area pixels of the controls (they do not move with the window).
-readonly edit_x=70 edit_y=26    # the load impedance box, 45..96 x 16..36
-readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 
-# shellcheck source-path=SCRIPTDIR source=x_session.sh
-source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=program_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_session.sh"
 x_session_start e2e xwininfo import convert
 
 started=$EPOCHREALTIME
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
-
-poll 10 find_window || fail "no window captioned Tarvelo"
-
-# The client origin, found from the strips; the same twice in a row, so that
-# the window has been placed and painted.
-origin=""
-find_origin() {
-    program_alive
-    screen origin
-    local now
-    now=$("$checker" --origin "$work/origin.ppm") || return 1
-    [[ $now == "$origin" ]] && return 0
-    origin=$now
-    return 1
-}
-poll 10 find_origin || fail "the strips did not appear"
-read -r ox oy <<<"$origin"
-
-# No --sync: it would wait for a motion that does not come when the pointer is
-# already there; the server handles the move and the click in order anyway.
-click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+program_start "$program" "$checker"
 
 click "$edit_x" "$edit_y"
 xdotool type --delay 20 "$load_impedance"
