@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "image_files.h"
+#include "platform/damage_tiles.h"
 #include "platform/device_context.h"
 #include "platform/icon.h"
 
@@ -204,7 +205,7 @@ TEST_F(Drawing, OnlyTheChangedTilesReachTheScreen) {
         dc.SetPixel(3, 4, kBlack);
         dc.SetPixel(39, 29, kBlack);  // the last tile is only 8 x 6 pixels
         dc.MoveTo(9, 1);
-        dc.LineTo(23, 1);  // one run over two tiles
+        dc.LineTo(23, 1);               // one run over two tiles
         dc.SetPixel(100, 100, kBlack);  // outside: not a change
     }
     const auto tuples = [](const std::vector<RECT>& rects) {
@@ -222,6 +223,32 @@ TEST_F(Drawing, OnlyTheChangedTilesReachTheScreen) {
     presented.clear();
     { DeviceContext dc = Context(); }  // nothing drawn: nothing presented
     EXPECT_TRUE(presented.empty());
+}
+
+// Runs of changed tiles across the 64-tile words of a wide area, and at its
+// right edge.
+TEST(DamageTilesTest, RunsCrossWordsAndStopAtTheEdge) {
+    struct Case {
+        int left, right;  // one marked span in row 3
+        std::vector<std::tuple<int, int, int, int>> rects;
+    };
+    const std::vector<Case> cases = {
+        {500, 530, {{496, 0, 536, 8}}},      // tiles 62..66 over two words
+        {0, 1030, {{0, 0, 1030, 8}}},        // the whole width, three words
+        {1020, 1030, {{1016, 0, 1030, 8}}},  // the cut last tile
+        {511, 513, {{504, 0, 520, 8}}},      // the two tiles either side
+    };
+    for (const Case& c : cases) {
+        DamageTiles tiles(1030, 20);
+        tiles.MarkSpan(c.left, c.right, 3);
+        std::vector<std::tuple<int, int, int, int>> rects;
+        for (const RECT& r : tiles.Rects()) {
+            rects.emplace_back(r.left, r.top, r.right, r.bottom);
+        }
+        EXPECT_EQ(rects, c.rects) << c.left << ".." << c.right;
+        tiles.Clear();
+        EXPECT_TRUE(tiles.Rects().empty());
+    }
 }
 
 }  // namespace
