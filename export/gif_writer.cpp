@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -75,23 +76,24 @@ void GifWriter::AddFrame(const platform::Surface& frame, int delayCs) {
         return;
     }
     // The bounding rectangle of the pixels that changed.
-    int left = frame.Width(), right = -1, top = frame.Height(), bottom = -1;
+    const int width = frame.Width();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(platform::Pixel);
+    int left = width, right = -1, top = frame.Height(), bottom = -1;
     for (int y = 0; y < frame.Height(); ++y) {
-        const platform::Pixel* now = frame.Data() + static_cast<std::size_t>(y) * frame.Width();
-        const platform::Pixel* before =
-            previous_.Data() + static_cast<std::size_t>(y) * frame.Width();
-        int x = 0;
-        while (x < frame.Width() && now[x] == before[x]) {
-            ++x;
-        }
-        if (x == frame.Width()) {
+        const platform::Pixel* now = frame.Data() + static_cast<std::size_t>(y) * width;
+        const platform::Pixel* before = previous_.Data() + static_cast<std::size_t>(y) * width;
+        if (std::memcmp(now, before, rowBytes) == 0) {
             continue;
         }
-        int last = frame.Width() - 1;
+        int first = 0;
+        while (now[first] == before[first]) {
+            ++first;
+        }
+        int last = width - 1;
         while (now[last] == before[last]) {
             --last;
         }
-        left = std::min(left, x);
+        left = std::min(left, first);
         right = std::max(right, last);
         top = std::min(top, y);
         bottom = y;
@@ -101,7 +103,11 @@ void GifWriter::AddFrame(const platform::Surface& frame, int delayCs) {
         right < 0 ? Area{0, 0, 1, 1} : Area{left, top, right - left + 1, bottom - top + 1};
     Index(frame, area, true);
     Put(area, true, delayCs);
-    previous_ = frame;
+    // Only the changed rectangle differs from the frame before.
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        const platform::Pixel* now = frame.Data() + static_cast<std::size_t>(y) * width;
+        std::copy(now + area.left, now + area.left + area.width, previous_.Row(y) + area.left);
+    }
 }
 
 void GifWriter::Start(const platform::Surface& first) {
@@ -120,19 +126,24 @@ void GifWriter::Start(const platform::Surface& first) {
 
 void GifWriter::Index(const platform::Surface& frame, Area area, bool onlyChanged) {
     indices_.resize(static_cast<std::size_t>(area.width) * area.height);
+    if (onlyChanged) {
+        // Mostly unchanged: transparent, but for the few pixels that moved.
+        std::fill(indices_.begin(), indices_.end(), kTransparent);
+    }
     unsigned char* out = indices_.data();
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            const platform::Pixel p = frame.At(x, y);
-            if (onlyChanged && p == previous_.At(x, y)) {
-                *out++ = kTransparent;
+    for (int y = area.top; y < area.top + area.height; ++y, out += area.width) {
+        const std::size_t row = static_cast<std::size_t>(y) * frame.Width() + area.left;
+        const platform::Pixel* now = frame.Data() + row;
+        const platform::Pixel* before = previous_.Data() + row;
+        for (int x = 0; x < area.width; ++x) {
+            if (onlyChanged && now[x] == before[x]) {
                 continue;
             }
-            const std::optional<std::uint8_t> index = palette_.IndexOf(p);
+            const std::optional<std::uint8_t> index = palette_.IndexOf(now[x]);
             if (!index) {
                 throw ExportError("the picture has more than 255 colours, too many for a GIF");
             }
-            *out++ = *index;
+            out[x] = *index;
         }
     }
 }
