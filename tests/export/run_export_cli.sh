@@ -6,16 +6,20 @@
 #   run_export_cli.sh <tarvelo-export>
 set -euo pipefail
 
-exporter=$(realpath "$1")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-export-cli.XXXXXX")
+# A copy that any user may run (the locked-directory check runs it as nobody),
+# outside the directory whose contents are checked.
 chmod 755 "$work"
+mkdir -m 755 "$work/bin" "$work/out"
+cp "$1" "$work/bin/tarvelo-export"
+exporter=$work/bin/tarvelo-export
 export_pid=""
 cleanup() {
     [[ -n $export_pid ]] && kill "$export_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-cd "$work"
+cd "$work/out"
 
 fail() {
     echo "export cli: $*" >&2
@@ -81,6 +85,15 @@ rm err.txt
 [[ $(ls frames) == $'frame-00001.png\nframe-00002.png' ]] || fail "the earlier sequence was not replaced"
 [[ $(left_over) == $'frames\nlast.png\nperiod.gif' ]] || fail "unexpected files: $(left_over)"
 rm -r frames last.png period.gif
+
+# Progress shows only on a terminal: none in a pipe, and "frame N of M" under
+# a pseudo-terminal (script(1) gives the export one).
+"$exporter" --load 100 --frames 1000 -o quiet.gif 2>err.txt || fail "export to a pipe"
+! grep -q "frame" err.txt || fail "progress shown although standard error is no terminal"
+script -qec "$(printf '%q ' "$exporter" --load 100 --frames 1000 -o shown.gif)" \
+    /dev/null </dev/null >tty.txt || fail "export on a terminal"
+grep -q "frame [0-9]* of 1000" tty.txt || fail "no progress on a terminal"
+rm err.txt tty.txt quiet.gif shown.gif
 
 # interrupt <name> <arguments...>: Ctrl+C once the export has begun writing.
 interrupt() {
