@@ -163,6 +163,12 @@ void GifWriter::Put(Area area, bool transparent, int delayCs) {
         std::any_of(indices_.begin(), indices_.end(),
                     [this](unsigned char index) { return index >= globalColors_; });
     const Table local(newColors ? MakeTable(palette_, palette_.Size()) : nullptr);
+    if (local == nullptr && gif_->Image.ColorMap != nullptr) {
+        // giflib keeps a copy of the last frame's own table and drops it
+        // unfreed when a frame without one comes: free it first.
+        GifFreeMapObject(gif_->Image.ColorMap);
+        gif_->Image.ColorMap = nullptr;
+    }
     Check(EGifPutImageDesc(gif_, area.left * scale_, area.top * scale_, area.width * scale_,
                            area.height * scale_, false, local.get()));
     line_.resize(static_cast<std::size_t>(area.width) * scale_);
