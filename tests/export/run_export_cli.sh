@@ -15,7 +15,9 @@ cp "$1" "$work/bin/tarvelo-export"
 exporter=$work/bin/tarvelo-export
 export_pid=""
 cleanup() {
-    [[ -n $export_pid ]] && kill "$export_pid" 2>/dev/null || true
+    if [[ -n $export_pid ]]; then
+        kill "$export_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,11 +80,13 @@ rm err.txt
 "$exporter" --load "12.7" --accumulate --frames 5 --scale 2 --output last.png || fail "PNG export"
 [[ $(head -c 8 last.png | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "last.png is not a PNG"
 "$exporter" --load 100000 --strips --frames 3-7 -o frames/ || fail "sequence export"
-[[ $(ls frames) == $'frame-00001.png\nframe-00002.png\nframe-00003.png\nframe-00004.png\nframe-00005.png' ]] ||
-    fail "the sequence holds $(ls frames | tr '\n' ' ')"
+sequence=$(cd frames && left_over | tr '\n' ' ')
+[[ $sequence == "frame-00001.png frame-00002.png frame-00003.png frame-00004.png frame-00005.png " ]] ||
+    fail "the sequence holds $sequence"
 # Again over the earlier sequence: replaced.
 "$exporter" --load 100000 --strips --frames 2 -o frames || fail "sequence export over an earlier one"
-[[ $(ls frames) == $'frame-00001.png\nframe-00002.png' ]] || fail "the earlier sequence was not replaced"
+[[ $(cd frames && left_over | tr '\n' ' ') == "frame-00001.png frame-00002.png " ]] ||
+    fail "the earlier sequence was not replaced"
 [[ $(left_over) == $'frames\nlast.png\nperiod.gif' ]] || fail "unexpected files: $(left_over)"
 rm -r frames last.png period.gif
 
