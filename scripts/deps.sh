@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build
     qt6-base-dev libfontconfig-dev fonts-liberation
+    libgif-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then

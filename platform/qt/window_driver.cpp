@@ -5,14 +5,13 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "platform/message_pump.h"
 #include "platform/qt/dialog_window.h"
-#include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
+#include "platform/testing/headless_dialog.h"
 
 namespace platform::testing {
 namespace {
@@ -35,20 +34,6 @@ QWidget* ControlWidget(HWND hwnd, int id) {
 
 void Settle() {
     MessagePump::Instance().PumpUntilIdle();
-}
-
-// Finds the menu action for a command id in a menu and its sub-menus.
-QAction* FindAction(const QList<QAction*>& actions, UINT id) {
-    for (QAction* action : actions) {
-        if (action->menu() != nullptr) {
-            if (QAction* found = FindAction(action->menu()->actions(), id)) {
-                return found;
-            }
-        } else if (!action->isSeparator() && action->property("commandId").toUInt() == id) {
-            return action;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -86,28 +71,12 @@ void WindowDriver::Type(int id, std::string_view text) {
     Settle();
 }
 
-namespace {
-
-void PasteInto(QWidget* widget, const QString& text) {
-    auto* edit = dynamic_cast<qt::EditBox*>(widget);
-    if (edit == nullptr) {
-        throw std::logic_error("not an edit box");
-    }
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    edit->insert(text);
-    Settle();
-}
-
-}  // namespace
-
 void WindowDriver::Paste(int id, std::string_view text) {
-    PasteInto(ControlWidget(hwnd_, id), qt::FromAnsi(text));
+    HeadlessDialog(hwnd_).Paste(id, text);
 }
 
 void WindowDriver::PasteUtf8(int id, std::string_view utf8) {
-    PasteInto(ControlWidget(hwnd_, id),
-              QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    HeadlessDialog(hwnd_).PasteUtf8(id, utf8);
 }
 
 void WindowDriver::Press(std::string_view chord) {
@@ -130,16 +99,7 @@ void WindowDriver::Press(std::string_view chord) {
 }
 
 void WindowDriver::ChooseMenu(UINT id) {
-    QMenuBar* bar = DialogOf(hwnd_).MenuBar();
-    QAction* action = bar == nullptr ? nullptr : FindAction(bar->actions(), id);
-    if (action == nullptr) {
-        throw std::logic_error("no menu item " + std::to_string(id));
-    }
-    // A window that takes no input has a disabled menu bar: nothing happens.
-    if (bar->isEnabled() && action->isEnabled()) {
-        action->trigger();
-    }
-    Settle();
+    HeadlessDialog(hwnd_).ChooseMenu(id);
 }
 
 void WindowDriver::CloseBox() {

@@ -1,12 +1,26 @@
 #include "platform/testing/script.h"
 
-#include <gtest/gtest.h>
+#include <cstdio>
 
 #include "platform/CDialog.h"
 #include "platform/message_pump.h"
 #include "platform/window_peer.h"
 
 namespace platform::testing {
+namespace {
+
+std::function<void(const std::string&)>& UnfinishedHandler() {
+    static std::function<void(const std::string&)> handler = [](const std::string& message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    };
+    return handler;
+}
+
+}  // namespace
+
+void Script::SetUnfinishedHandler(std::function<void(const std::string&)> handler) {
+    UnfinishedHandler() = std::move(handler);
+}
 
 Script& Script::Then(std::function<void()> step) {
     steps_.push_back(std::move(step));
@@ -19,8 +33,8 @@ bool Script::RunNextStep() {
         if (pump.ModalDialogs().empty()) {
             return false;
         }
-        ADD_FAILURE() << "The script ended with " << pump.ModalDialogs().size()
-                      << " dialog(s) still open.";
+        UnfinishedHandler()("The script ended with " + std::to_string(pump.ModalDialogs().size()) +
+                            " dialog(s) still open.");
         for (HWND hwnd : pump.ModalDialogs()) {
             if (auto* dialog = dynamic_cast<CDialog*>(hwnd->Attached())) {
                 dialog->EndDialog(-2);

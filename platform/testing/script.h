@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 namespace platform::testing {
 
@@ -20,11 +21,16 @@ public:
     Script& Then(std::function<void()> step);
 
     // Runs `body` (which runs a dialog) with this script driving the modal
-    // loops. If steps run out while a dialog is still open, the test fails and
-    // every open dialog is ended.
+    // loops. If steps run out while a dialog is still open, the unfinished
+    // handler is told and every open dialog is ended.
     void Run(const std::function<void()>& body);
 
     bool Finished() const { return steps_.empty(); }
+
+    // Told when steps run out while a dialog is still open, before those
+    // dialogs are ended. Test programs make it a test failure; otherwise the
+    // message goes to standard error.
+    static void SetUnfinishedHandler(std::function<void(const std::string&)> handler);
 
 private:
     bool RunNextStep();

@@ -1,6 +1,7 @@
 # Installs the build tree BUILD_DIR into PREFIX (emptied first) and checks the
-# installed files: the program, the icon theme PNGs with the right sizes, the
-# desktop entry and the AppStream metadata with the version of the record.
+# installed files: the program, tarvelo-export and its manual page, the icon
+# theme PNGs with the right sizes, the desktop entry and the AppStream metadata
+# with the version of the record.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -10,7 +11,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(problems "")
-foreach(file bin/tarvelo share/applications/tarvelo.desktop share/metainfo/tarvelo.metainfo.xml)
+foreach(file bin/tarvelo share/applications/tarvelo.desktop share/metainfo/tarvelo.metainfo.xml
+        bin/tarvelo-export share/man/man1/tarvelo-export.1)
     if(NOT EXISTS "${PREFIX}/${file}")
         string(APPEND problems "missing ${file}\n")
     endif()

@@ -8,6 +8,10 @@
 //       finds the frame n (1..20002) whose picture the strips show for that
 //       load impedance and checks every pixel of the strips against it: white
 //       interiors, black borders and axes, then frame n drawn over them.
+//   check_strips --same <screen.ppm> <picture.ppm>
+//       compares a picture of the whole client area (491 x 475) or of the
+//       strips alone (402 x 352) with the screen, pixel for pixel, at the
+//       place the strips show the client area to be.
 //
 // Only the line model is linked: the expected picture is built here from
 // ComputeTraceRows, independently of the program's drawing code.
@@ -311,6 +315,45 @@ int CheckFrame(const Image& image, int nLoadImpedance) {
     return 0;
 }
 
+// The client area's size, and the strips' bounding box within it.
+constexpr int kClientWidth = 491, kClientHeight = 475;
+
+int CheckSame(const Image& screen, const Image& picture) {
+    const std::optional<Origin> origin = FindOrigin(screen);
+    if (!origin) {
+        Fail("the three strips are not on screen exactly once");
+    }
+    Origin at = *origin;
+    if (picture.width == kAreaWidth && picture.height == kAreaHeight) {
+        at = {at.x + kAreaLeft, at.y + kAreaTop};
+    } else if (picture.width != kClientWidth || picture.height != kClientHeight) {
+        Fail("the picture is neither the client area nor the strips");
+    }
+    if (at.x < 0 || at.y < 0 || at.x + picture.width > screen.width ||
+        at.y + picture.height > screen.height) {
+        Fail("the window is not wholly on the screen");
+    }
+    int differences = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Rgb want = picture.At(x, y);
+            const Rgb got = screen.At(at.x + x, at.y + y);
+            if (want != got && ++differences <= 10) {
+                std::fprintf(stderr, "  (%d, %d): picture %s, screen %s\n", x, y,
+                             Describe(want).c_str(), Describe(got).c_str());
+            }
+        }
+    }
+    if (differences != 0) {
+        std::fprintf(stderr, "check_strips: %d of %d pixels differ\n", differences,
+                     picture.width * picture.height);
+        return 1;
+    }
+    std::printf("the screen shows the picture exactly (%d x %d pixels)\n", picture.width,
+                picture.height);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -323,6 +366,9 @@ int main(int argc, char** argv) {
         std::printf("%d %d\n", origin->x, origin->y);
         return 0;
     }
+    if (argc == 4 && mode == "--same") {
+        return CheckSame(ReadPpm(argv[2]), ReadPpm(argv[3]));
+    }
     if (argc == 3 && !mode.starts_with("--")) {
         const std::string_view text = argv[2];
         if (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos) {
@@ -332,6 +378,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: check_strips --origin <screen.ppm>\n"
-                 "       check_strips <screen.ppm> <load impedance>\n");
+                 "       check_strips <screen.ppm> <load impedance>\n"
+                 "       check_strips --same <screen.ppm> <picture.ppm>\n");
     return 2;
 }

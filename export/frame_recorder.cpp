@@ -1,0 +1,67 @@
+#include "frame_recorder.h"
+
+#include <algorithm>
+
+#include "animation/wave_state.h"
+#include "platform/testing/headless_dialog.h"
+#include "platform/testing/manual_clock.h"
+#include "platform/testing/script.h"
+#include "res/resource.h"
+#include "shell/CWaveApp.h"
+
+namespace tarvelo_export {
+namespace {
+
+using platform::testing::HeadlessDialog;
+
+void TakePicture(const HeadlessDialog& main, bool stripsOnly, platform::Surface& picture) {
+    if (!stripsOnly) {
+        main.RenderClient(picture);
+        return;
+    }
+    // The strips have no control over them: the window shows the kept
+    // client surface there as it is.
+    const platform::Surface& client = main.ClientPixels();
+    if (picture.Width() != kStripsWidth || picture.Height() != kStripsHeight) {
+        picture = platform::Surface(kStripsWidth, kStripsHeight, 0);
+    }
+    for (int y = 0; y < kStripsHeight; ++y) {
+        for (int x = 0; x < kStripsWidth; ++x) {
+            const int cx = kStripsLeft + x;
+            const int cy = kStripsTop + y;
+            picture.Set(x, y, client.Contains(cx, cy) ? client.At(cx, cy) : 0);
+        }
+    }
+}
+
+}  // namespace
+
+bool RecordFrames(const Recording& recording, const FrameHandlers& handlers) {
+    bool complete = true;
+    platform::Surface picture;
+    platform::testing::Script script;
+    script.Then([&] {
+        HeadlessDialog main = HeadlessDialog::Main();
+        main.PasteUtf8(IDC_LOAD_IMPEDANCE, recording.loadText);
+        if (recording.accumulate) {
+            main.ChooseMenu(ID_FILE_ACCUMULATE);
+        }
+        main.Press(IDC_START);
+        for (int frame = 1; frame <= recording.lastFrame; ++frame) {
+            if (!handlers.keepGoing(frame)) {
+                complete = false;
+                break;
+            }
+            platform::testing::Clock().Advance(TICK_PERIOD_MS);
+            if (frame >= recording.firstFrame) {
+                TakePicture(main, recording.stripsOnly, picture);
+                handlers.onFrame(frame, picture);
+            }
+        }
+        main.Cancel();
+    });
+    script.Run([] { theApp.InitInstance() ? theApp.Run() : theApp.ExitInstance(); });
+    return complete;
+}
+
+}  // namespace tarvelo_export

@@ -1,0 +1,40 @@
+// An export is written under a temporary name beside its target and renamed
+// onto it only when complete, so that the target's name never holds half an
+// export: a file for a GIF or a PNG, a directory for a PNG sequence.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "output_target.h"
+
+namespace tarvelo_export {
+
+class StagedOutput {
+public:
+    // Makes the temporary file or directory; throws ExportError when it
+    // cannot.
+    explicit StagedOutput(const OutputTarget& target);
+    // Removes the temporary unless it was committed.
+    ~StagedOutput();
+    StagedOutput(const StagedOutput&) = delete;
+    StagedOutput& operator=(const StagedOutput&) = delete;
+
+    // The open temporary file (GIF and PNG).
+    std::FILE* File() const { return file_; }
+    // A path inside the temporary directory (sequences).
+    std::string PathInside(const std::string& name) const { return staging_ + "/" + name; }
+
+    // Puts the finished export under the target's name; throws ExportError.
+    void Commit();
+    // Removes everything written.
+    void Discard();
+
+private:
+    OutputTarget target_;
+    std::string staging_;
+    std::FILE* file_ = nullptr;
+    bool committed_ = false;
+};
+
+}  // namespace tarvelo_export

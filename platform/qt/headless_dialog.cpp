@@ -1,0 +1,137 @@
+#include "platform/testing/headless_dialog.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <stdexcept>
+#include <string>
+
+#include "platform/message_pump.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/edit_box.h"
+#include "platform/qt/text_conversion.h"
+#include "platform/win_messages.h"
+
+namespace platform::testing {
+namespace {
+
+qt::DialogWindow& DialogOf(HWND hwnd) {
+    auto* dialog = dynamic_cast<qt::DialogWindow*>(hwnd);
+    if (dialog == nullptr) {
+        throw std::logic_error("not a dialog window");
+    }
+    return *dialog;
+}
+
+QWidget* ControlWidget(HWND hwnd, int id) {
+    auto* control = dynamic_cast<qt::ControlWindow*>(DialogOf(hwnd).FindControl(id));
+    if (control == nullptr) {
+        throw std::logic_error("no control " + std::to_string(id));
+    }
+    return control->Widget();
+}
+
+void Settle() {
+    MessagePump::Instance().PumpUntilIdle();
+}
+
+void PasteInto(QWidget* widget, const QString& text) {
+    auto* edit = dynamic_cast<qt::EditBox*>(widget);
+    if (edit == nullptr) {
+        throw std::logic_error("not an edit box");
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    edit->insert(text);
+    Settle();
+}
+
+// Finds the menu action for a command id in a menu and its sub-menus.
+QAction* FindAction(const QList<QAction*>& actions, UINT id) {
+    for (QAction* action : actions) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindAction(action->menu()->actions(), id)) {
+                return found;
+            }
+        } else if (!action->isSeparator() && action->property("commandId").toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HeadlessDialog HeadlessDialog::Main() {
+    const auto& modal = MessagePump::Instance().ModalDialogs();
+    if (modal.empty()) {
+        throw std::logic_error("no dialog is open");
+    }
+    return HeadlessDialog(modal.front());
+}
+
+void HeadlessDialog::Paste(int id, std::string_view text) {
+    PasteInto(ControlWidget(hwnd_, id), qt::FromAnsi(text));
+}
+
+void HeadlessDialog::PasteUtf8(int id, std::string_view utf8) {
+    PasteInto(ControlWidget(hwnd_, id),
+              QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void HeadlessDialog::Press(int id) {
+    auto* button = qobject_cast<QPushButton*>(ControlWidget(hwnd_, id));
+    if (button == nullptr) {
+        throw std::logic_error("not a push button");
+    }
+    if (DialogOf(hwnd_).Frame()->isEnabled() && button->isEnabled()) {
+        button->setFocus(Qt::MouseFocusReason);
+        button->click();
+    }
+    Settle();
+}
+
+void HeadlessDialog::ChooseMenu(UINT id) {
+    QMenuBar* bar = DialogOf(hwnd_).MenuBar();
+    QAction* action = bar == nullptr ? nullptr : FindAction(bar->actions(), id);
+    if (action == nullptr) {
+        throw std::logic_error("no menu item " + std::to_string(id));
+    }
+    // A window that takes no input has a disabled menu bar: nothing happens.
+    if (bar->isEnabled() && action->isEnabled()) {
+        action->trigger();
+    }
+    Settle();
+}
+
+void HeadlessDialog::Cancel() {
+    DialogOf(hwnd_).SendCommand(IDCANCEL);
+    Settle();
+}
+
+SIZE HeadlessDialog::ClientSize() const {
+    return hwnd_->ClientSize();
+}
+
+const Surface& HeadlessDialog::ClientPixels() const {
+    return hwnd_->Surface()->Pixels();
+}
+
+void HeadlessDialog::RenderClient(Surface& into) const {
+    QWidget* client = DialogOf(hwnd_).Client();
+    const SIZE size = ClientSize();
+    if (into.Width() != size.cx || into.Height() != size.cy) {
+        into = Surface(size.cx, size.cy, 0);
+    }
+    if (size.cx == 0 || size.cy == 0) {
+        return;
+    }
+    // Drawn straight into the caller's pixels, as the window's own backing
+    // store draws: the client area first, then each control over it.
+    QImage image(reinterpret_cast<uchar*>(into.Row(0)), size.cx, size.cy, size.cx * 4,
+                 QImage::Format_RGB32);
+    client->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,49 @@
+// A dialog of a program that runs in the headless session, handled as a
+// person would handle it, without any test library: a program that renders
+// its own frames drives its main dialog with it and takes pictures of what
+// the window shows. Every action is followed by the delivery of what it
+// caused (messages, paints), but not by timers, which the clock moves.
+#pragma once
+
+#include <string_view>
+
+#include "platform/surface.h"
+#include "platform/win_types.h"
+
+namespace platform::testing {
+
+class HeadlessDialog {
+public:
+    explicit HeadlessDialog(HWND hwnd) : hwnd_(hwnd) {}
+    HWND Handle() const { return hwnd_; }
+
+    // The outermost open dialog: a program's main window.
+    static HeadlessDialog Main();
+
+    // Replaces an edit box's text in one go, as a paste would: the box takes
+    // the focus, its old text is replaced and the caret ends after the new
+    // one. The first takes Windows-1252 text, the second any text in UTF-8.
+    void Paste(int id, std::string_view text);
+    void PasteUtf8(int id, std::string_view utf8);
+    // A push button pressed with the mouse: it takes the focus, then sends
+    // its command.
+    void Press(int id);
+    // Chooses a menu item by its command id, as clicking it would (nothing
+    // happens when the window takes no input).
+    void ChooseMenu(UINT id);
+    // Ends the dialog as Escape would: the command IDCANCEL.
+    void Cancel();
+
+    SIZE ClientSize() const;
+    // The kept client surface: what the program has drawn.
+    const Surface& ClientPixels() const;
+    // The client area as the window shows it: the kept surface with the
+    // controls drawn over it by the same widgets, style and fonts. `into`
+    // takes the client area's size.
+    void RenderClient(Surface& into) const;
+
+private:
+    HWND hwnd_;
+};
+
+}  // namespace platform::testing

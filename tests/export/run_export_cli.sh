@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# tarvelo-export as a user runs it: its help, each kind of output, bad input
+# (status 2, a message, nothing written) and Ctrl+C in the middle of an export
+# (status 130, nothing left under the name or beside it).
+#
+#   run_export_cli.sh <tarvelo-export>
+set -euo pipefail
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-export-cli.XXXXXX")
+# A copy that any user may run (the locked-directory check runs it as nobody),
+# outside the directory whose contents are checked.
+chmod 755 "$work"
+mkdir -m 755 "$work/bin" "$work/out"
+cp "$1" "$work/bin/tarvelo-export"
+exporter=$work/bin/tarvelo-export
+export_pid=""
+cleanup() {
+    if [[ -n $export_pid ]]; then
+        kill "$export_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work/out"
+
+fail() {
+    echo "export cli: $*" >&2
+    exit 1
+}
+
+# Lists everything in the work directory but the named entries.
+left_over() { find . -mindepth 1 -maxdepth 1 "$@" -printf '%f\n' | sort; }
+
+# --help and --version.
+"$exporter" --help >help.txt || fail "--help failed"
+grep -q -- '--frames period' help.txt || fail "--help does not explain --frames period"
+grep -q '18' help.txt || fail "--help does not say how long a period is"
+"$exporter" --version | grep -q '^tarvelo-export (Tarvelo) [0-9]' || fail "--version"
+rm help.txt
+
+# bad <expected message> <arguments...>: status 2, the message, nothing written.
+bad() {
+    local message=$1 status=0
+    shift
+    "$exporter" "$@" >out.txt 2>err.txt || status=$?
+    ((status == 2)) || fail "status $status, not 2, for: $*"
+    grep -qF -- "$message" err.txt || fail "no '$message' on stderr for: $* (got: $(cat err.txt))"
+    [[ ! -s out.txt ]] || fail "something on stdout for: $*"
+    rm out.txt err.txt
+    [[ -z $(left_over) ]] || fail "left behind for: $*: $(left_over)"
+}
+bad "unknown option '--colour'" --load 100 --colour -o a.gif
+bad "--scale wants a whole number from 1 to 10" --load 100 --scale 0 -o a.gif
+bad "--scale wants a whole number from 1 to 10" --load 100 --scale 100 -o a.gif
+bad "empty range" --load 100 --frames 9-3 -o a.gif
+bad "does not exist" --load 100 -o missing/a.gif
+bad "cannot tell the format" --load 100 -o a.jpg
+bad "no load impedance" -o a.gif
+bad "Try 'tarvelo-export --help'" --load 100 --frames x -o a.gif
+
+# A directory the user cannot write in; root writes anywhere, so the export
+# then runs as nobody.
+mkdir locked
+chmod 555 locked
+as_user=()
+if (($(id -u) == 0)); then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+status=0
+"${as_user[@]}" "$exporter" --load 100 -o locked/a.gif 2>err.txt || status=$?
+((status == 2)) || fail "status $status, not 2, for a directory that cannot be written"
+grep -q "cannot write in the directory" err.txt || fail "no message for a locked directory"
+[[ -z $(ls -A locked) ]] || fail "something was written in the locked directory"
+rmdir locked
+rm err.txt
+
+# Each kind of output, for loads the box takes as they are.
+"$exporter" --load -75 -o period.gif || fail "GIF export failed"
+[[ $(head -c 6 period.gif) == GIF89a ]] || fail "period.gif is not a GIF89a"
+"$exporter" --load "12.7" --accumulate --frames 5 --scale 2 --output last.png || fail "PNG export"
+[[ $(head -c 8 last.png | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "last.png is not a PNG"
+"$exporter" --load 100000 --strips --frames 3-7 -o frames/ || fail "sequence export"
+sequence=$(cd frames && left_over | tr '\n' ' ')
+[[ $sequence == "frame-00001.png frame-00002.png frame-00003.png frame-00004.png frame-00005.png " ]] ||
+    fail "the sequence holds $sequence"
+# Again over the earlier sequence: replaced.
+"$exporter" --load 100000 --strips --frames 2 -o frames || fail "sequence export over an earlier one"
+[[ $(cd frames && left_over | tr '\n' ' ') == "frame-00001.png frame-00002.png " ]] ||
+    fail "the earlier sequence was not replaced"
+[[ $(left_over) == $'frames\nlast.png\nperiod.gif' ]] || fail "unexpected files: $(left_over)"
+rm -r frames last.png period.gif
+
+# Progress shows only on a terminal: none in a pipe, and "frame N of M" under
+# a pseudo-terminal (script(1) gives the export one).
+"$exporter" --load 100 --frames 1000 -o quiet.gif 2>err.txt || fail "export to a pipe"
+! grep -q "frame" err.txt || fail "progress shown although standard error is no terminal"
+script -qec "$(printf '%q ' "$exporter" --load 100 --frames 1000 -o shown.gif)" \
+    /dev/null </dev/null >tty.txt || fail "export on a terminal"
+grep -q "frame [0-9]* of 1000" tty.txt || fail "no progress on a terminal"
+rm err.txt tty.txt quiet.gif shown.gif
+
+# interrupt <name> <arguments...>: Ctrl+C once the export has begun writing.
+interrupt() {
+    local name=$1 status=0
+    shift
+    "$exporter" "$@" -o "$name" 2>err.txt &
+    export_pid=$!
+    local waited=0
+    until [[ -n $(left_over -name ".*partial*") ]]; do
+        sleep 0.05
+        ((++waited < 200)) || fail "the export of $name did not begin"
+    done
+    sleep 0.3
+    kill -INT "$export_pid"
+    wait "$export_pid" || status=$?
+    export_pid=""
+    ((status == 130)) || fail "status $status, not 130, after Ctrl+C for $name"
+    rm err.txt
+    [[ -z $(left_over) ]] || fail "left behind after Ctrl+C for $name: $(left_over)"
+}
+interrupt long.gif --load 100 --frames 99999 --scale 4
+interrupt long/ --load 100 --frames 99999 --strips
+
+echo "export cli: passed"
