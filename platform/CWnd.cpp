@@ -314,6 +314,8 @@ LRESULT CWnd::DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
         case WM_SETICON:
             return reinterpret_cast<LRESULT>(
                 hWnd->SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(hWnd->Icon(wParam == ICON_BIG));
         case WM_CLOSE:
             // Closing a dialog is cancelling it.
             if (hWnd->Parent() == nullptr) {

@@ -179,6 +179,25 @@ TEST_F(ProgramTest, MinimisedAPaintDrawsTheIconInTheMiddleAndNoStrip) {
     RunProgram(script);
 }
 
+// The caption and the task bar show icon 128, big and small.
+TEST_F(ProgramTest, TheMainWindowCarriesTheProgramIcon) {
+    Script script;
+    script.Then([] {
+        HICON icon = theApp.LoadIcon(IDR_MAINFRAME);
+        ASSERT_NE(icon, nullptr);
+        CWnd* main = AfxGetMainWnd();
+        EXPECT_EQ(reinterpret_cast<HICON>(main->SendMessage(WM_GETICON, ICON_BIG)), icon);
+        EXPECT_EQ(reinterpret_cast<HICON>(main->SendMessage(WM_GETICON, ICON_SMALL)), icon);
+        // What the desktop gets: the icon's own 32 x 32 pixels.
+        const platform::PixelImage shown = Main().WindowIcon(32);
+        EXPECT_EQ(shown.width, 32);
+        EXPECT_EQ(shown.height, 32);
+        EXPECT_TRUE(shown.pixels == icon->Image().pixels);
+        Main().Press("Escape");
+    });
+    RunProgram(script);
+}
+
 TEST_F(ProgramTest, EveryLabelFitsItsBox) {
     Script script;
     script
