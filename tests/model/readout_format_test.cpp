@@ -71,8 +71,8 @@ struct CarryCase {
     int nPoint;                // after the carry
 };
 
-// The first digit of the exact value, as the integer part of scientific
-// notation, and the 17 digits that follow it.
+// The first 18 significant digits of the double's exact value. The library
+// rounds at the 25th digit, which cannot reach them for these cases.
 std::string LeadingDigits(double dValue) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(dValue),
