@@ -49,9 +49,3 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
     m_hDC->DrawIcon(x, y, hIcon);
     return TRUE;
 }
-
-void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
-    if (m_hDC != nullptr && lpRect != nullptr) {
-        m_hDC->FillRect(*lpRect, clr);
-    }
-}

@@ -37,7 +37,6 @@ public:
     COLORREF GetPixel(int x, int y) const;
     // Draws an icon at its own size with its top-left corner at (x, y).
     BOOL DrawIcon(int x, int y, HICON hIcon);
-    void FillSolidRect(LPCRECT lpRect, COLORREF clr);
 
 protected:
     // Takes ownership of a context made by a derived class.

@@ -161,14 +161,6 @@ CWnd* CWnd::GetFocus() {
     return dialogs.back()->HasFocus() ? FromHandle(dialogs.back()) : nullptr;
 }
 
-CWnd* CWnd::GetParent() const {
-    if (m_hWnd == nullptr) {
-        return nullptr;
-    }
-    HWND parent = m_hWnd->Parent();
-    return FromHandle(parent != nullptr ? parent : m_hWnd->Owner());
-}
-
 CWnd* CWnd::GetOwner() const {
     if (m_hWnd == nullptr) {
         return nullptr;
@@ -188,14 +180,6 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     CurrentMessageScope scope({this, message, wParam, lParam});
     return WindowProc(message, wParam, lParam);
-}
-
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_hWnd == nullptr) {
-        return FALSE;
-    }
-    platform::MessagePump::Instance().Post({m_hWnd, message, wParam, lParam});
-    return TRUE;
 }
 
 void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
@@ -314,6 +298,8 @@ LRESULT CWnd::DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
         case WM_SETICON:
             return reinterpret_cast<LRESULT>(
                 hWnd->SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
+        case WM_GETICON:
+            return reinterpret_cast<LRESULT>(hWnd->Icon(wParam == ICON_BIG));
         case WM_CLOSE:
             // Closing a dialog is cancelling it.
             if (hWnd->Parent() == nullptr) {

@@ -17,7 +17,6 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
     // Controls and texts.
     CWnd* GetDlgItem(int nID) const;
@@ -38,13 +37,11 @@ public:
     void GetClientRect(LPRECT lpRect) const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
-    CWnd* GetParent() const;
     CWnd* GetOwner() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // Painting. A null rectangle means the whole client area.
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);

@@ -19,7 +19,6 @@ public:
     const Surface& Pixels() const { return pixels_; }
     Surface& Pixels() { return pixels_; }
     RECT ClientRect() const { return RECT{0, 0, pixels_.Width(), pixels_.Height()}; }
-    COLORREF Background() const { return background_; }
 
     // A larger client area brings new pixels, which wait for a paint with erase.
     void Resize(int width, int height);

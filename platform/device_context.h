@@ -23,8 +23,6 @@ public:
     DeviceContext& operator=(const DeviceContext&) = delete;
     ~DeviceContext();
 
-    const Region& Clip() const { return clip_; }
-
     // Returns the stock object of the same kind (pen or brush) that was
     // selected before, or -1 for an unknown index.
     int SelectStockObject(int index);

@@ -44,9 +44,4 @@ const BinaryResource* FindBitmapResource(int id) {
     return m == nullptr ? nullptr : FindById(m->bitmaps, id);
 }
 
-const VersionRecord* FindVersionRecord() {
-    const ResourceModule* m = CurrentModule();
-    return m == nullptr ? nullptr : m->version;
-}
-
 }  // namespace platform

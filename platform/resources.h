@@ -13,7 +13,6 @@ const DialogTemplate* FindDialogTemplate(int id);
 const MenuTemplate* FindMenuTemplate(int id);
 const BinaryResource* FindIconResource(int id);
 const BinaryResource* FindBitmapResource(int id);
-const VersionRecord* FindVersionRecord();
 
 // Registers a resource module when constructed; meant for one object with
 // static storage in the program's resource data.

@@ -14,8 +14,6 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
-using LPSTR = char*;
-using LPCSTR = const char*;
 using LPTSTR = char*;
 using LPCTSTR = const char*;
 

@@ -48,8 +48,10 @@ public:
     virtual ClientSurface* Surface() = 0;
     // Centres a dialog over its owner, or on its screen without one.
     virtual void Center() = 0;
-    // The icon in the window's caption and task bar; returns the previous one.
+    // The big and the small icon of the window's caption and task bar;
+    // SetIcon returns the previous one.
     virtual HICON SetIcon(HICON icon, bool big) = 0;
+    virtual HICON Icon(bool big) const = 0;
 
 private:
     CWnd* attached_ = nullptr;

@@ -47,6 +47,7 @@ public:
     ClientSurface* Surface() override { return nullptr; }
     void Center() override {}
     HICON SetIcon(HICON, bool) override { return nullptr; }
+    HICON Icon(bool) const override { return nullptr; }
 
 private:
     void MakeButton(const ControlTemplate& control, QWidget* parent);

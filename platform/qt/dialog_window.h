@@ -54,6 +54,7 @@ public:
     ClientSurface* Surface() override { return &surface_; }
     void Center() override;
     HICON SetIcon(HICON icon, bool big) override;
+    HICON Icon(bool big) const override { return big ? bigIcon_ : smallIcon_; }
 
     // The frame's size for a client area of the given size.
     QSize FrameSizeFor(QSize client) const;

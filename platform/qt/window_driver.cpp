@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/message_pump.h"
 #include "platform/qt/dialog_window.h"
@@ -201,6 +202,27 @@ std::vector<std::string> WindowDriver::TextsThatDoNotFit() const {
         }
     }
     return clipped;
+}
+
+PixelImage WindowDriver::WindowIcon(int size) const {
+    const QWindow* window = DialogOf(hwnd_).Frame()->windowHandle();
+    if (window == nullptr) {
+        throw std::logic_error("the window is not shown");
+    }
+    PixelImage image;
+    if (window->icon().isNull()) {
+        return image;
+    }
+    const QImage drawn =
+        window->icon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    image.width = drawn.width();
+    image.height = drawn.height();
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(drawn.constScanLine(y));
+        image.pixels.insert(image.pixels.end(), row, row + drawn.width());
+    }
+    return image;
 }
 
 }  // namespace platform::testing

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/image_decoding.h"
 #include "platform/win_types.h"
 
 namespace platform::testing {
@@ -16,7 +17,6 @@ namespace platform::testing {
 class WindowDriver {
 public:
     explicit WindowDriver(HWND hwnd) : hwnd_(hwnd) {}
-    HWND Handle() const { return hwnd_; }
 
     // A left-button click on a control, as the mouse would do it (nothing
     // happens when the window takes no input).
@@ -61,6 +61,9 @@ public:
     std::uint64_t PresentedPixels() const;
     // The texts of static controls that do not fit their boxes as shown.
     std::vector<std::string> TextsThatDoNotFit() const;
+    // The icon the window hands to the desktop, as drawn at size x size
+    // pixels; an empty image when the window has none.
+    PixelImage WindowIcon(int size) const;
 
 private:
     HWND hwnd_;

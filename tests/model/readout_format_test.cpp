@@ -42,7 +42,7 @@ TEST(ReadoutFormat, WorkedExamples) {
         {-0.00001500011250077371, "", -4, "-0.0000"},
         {-kInfinity, "1#INF", 1, "-1.#INF"},
         {kInfinity, "1#INF", 1, "1.#INF"},
-        // The first stage carries out of d1 and the second has nothing left to do.
+        // Seventeen nines written, but the double is exactly 1: nothing carries.
         {0.99999999999999999, "10000", 1, "1.0000"},
         // An empty digit string can round up to a single 1.
         {0.00005, "1", -3, "0.0001"},
@@ -63,6 +63,55 @@ TEST(ReadoutFormat, WorkedExamples) {
     EXPECT_EQ(ComputeLineParameters(157819).dVmin, 0.0009500044333540236);
     EXPECT_EQ(ComputeLineParameters(157820).dVmin, 0.0009499984166693176);
     EXPECT_EQ(ComputeLineParameters(-10000000).dVmin, -0.00001500011250077371);
+}
+
+struct CarryCase {
+    double dValue;
+    std::string_view leading;  // the first 18 digits of the double's exact value
+    int nPoint;                // after the carry
+};
+
+// The first 18 significant digits of the double's exact value. The library
+// rounds at the 25th digit, which cannot reach them for these cases.
+std::string LeadingDigits(double dValue) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(dValue),
+                                      std::chars_format::scientific, 24);
+    std::string text(buffer, result.ptr);
+    return text.substr(0, 1) + text.substr(2, 17);
+}
+
+// The first stage carries out of d1 only for a double whose exact value
+// begins with 17 nines and an 18th digit of 5 or more: a few doubles nearest
+// a power of ten lie that close below it. The carry makes the significand 1
+// and moves the point one place right, which the text shows once there are
+// integer digits.
+TEST(ReadoutFormat, FirstStageCarryOutOfTheFirstDigitMovesThePoint) {
+    const CarryCase cases[] = {
+        {1e-305, "999999999999999996", -304},
+        {1e-243, "999999999999999995", -242},  // an 18th digit of exactly 5
+        {1e-14, "999999999999999998", -13},
+        {-1e-14, "999999999999999998", -13},
+        {1e98, "999999999999999997", 99},
+        {-1e98, "999999999999999997", 99},
+        {1e220, "999999999999999996", 221},
+    };
+    for (const CarryCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << c.dValue);
+        ASSERT_EQ(LeadingDigits(c.dValue), c.leading);  // the case is what it claims to be
+        const RoundedDigits rounded = FixedDigits(c.dValue);
+        EXPECT_EQ(rounded.nPoint, c.nPoint);
+        const std::string sign = c.dValue < 0.0 ? "-" : "";
+        if (c.nPoint < 0) {
+            EXPECT_EQ(rounded.sDigits, "");
+            EXPECT_EQ(FormatReadout(c.dValue), sign + "0.0000");
+        } else {
+            // 10^(nPoint - 1): a 1, then zeros up to the fourth decimal.
+            EXPECT_EQ(rounded.sDigits, "1" + std::string(c.nPoint + 3, '0'));
+            EXPECT_EQ(FormatReadout(c.dValue),
+                      sign + "1" + std::string(c.nPoint - 1, '0') + ".0000");
+        }
+    }
 }
 
 struct TextCase {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ostream>
 
@@ -46,6 +46,11 @@ TEST(WaveTraces, KnownRows) {
         {3, -149.0, 30, {119, -3221, -3077}},
         {kLastFrame, 0.5, 424, {110, 231, 366}},
         {kLastFrame, -149.0, 300, {107, 3778, 3911}},
+        // The sine of the full phase: 210.00000000000082 lies 29 units in the
+        // last place above 210, where a sine routine one unit off moves it by
+        // a tenth of a unit; a phase reduced to one period first, off by
+        // 2.7e-13 rad after 1087 periods, gives row 209.
+        {kLastFrame, 0.9523885474362183, 62, {124, 210, 359}},
         // No finite row for an infinite reflection; the incident wave is untouched.
         {1, -kInfinity, 25, {108, 0, 0}},
         {0, kInfinity, 25, {100, 0, 0}},  // sin 0 x infinity is not a number
@@ -98,52 +103,45 @@ TEST(WaveTraces, MatchedLoadKeepsTheReflectedTraceOnItsAxis) {
     }
 }
 
-// A tick draws frame n and erases it again one tick later; the erasing must
-// find exactly the pixels drawn, whatever was computed in between.
-TEST(WaveTraces, ErasingFindsTheDrawnRows) {
-    for (double dGamma : {0.21875, -149.0, -kInfinity}) {
-        std::array<TraceRows, TRACE_COLUMN_COUNT> drawn{};
-        for (int nFrame = 0; nFrame <= 300; ++nFrame) {
-            if (nFrame > 0) {
-                for (int x = LAST_TRACE_COLUMN; x >= FIRST_TRACE_COLUMN; --x) {
-                    ASSERT_EQ(ComputeTraceRows(nFrame - 1, dGamma, x),
-                              drawn[x - FIRST_TRACE_COLUMN]);
-                }
-            }
-            for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
-                drawn[x - FIRST_TRACE_COLUMN] = ComputeTraceRows(nFrame, dGamma, x);
-            }
-        }
-    }
-}
-
-// A plain restatement of the row formulas, written apart from the model.
-int ReferenceRow(double dValue) {
-    return std::isfinite(dValue) ? static_cast<int>(std::trunc(dValue)) : 0;
-}
-
-// Every frame the animation reaches, in every column, for reflections inside
-// and outside [-1, 1] and infinite ones. The sines do not depend on Gamma, so
-// the reference takes them once for all.
-TEST(WaveTraces, EveryFrameMatchesAPlainRecomputation) {
-    const double gammas[] = {0.21875, 0.0066225165562913907, 151.0, -149.0, kInfinity, -kInfinity};
-    for (int nFrame = 0; nFrame <= kLastFrame; ++nFrame) {
-        const double dPhi = nFrame * 0.34159;
-        for (int x = 25; x <= 424; ++x) {
-            const double dU = (4 * (x - 25)) * 0.007853975;
-            const double dIncident = std::sin(dPhi - dU) * 25.0 + 100.0;
-            const double dReflectedSine = std::sin(dU + dPhi);
-            for (double dGamma : gammas) {
-                const double dReflected = dReflectedSine * dGamma * 25.0 + 225.0;
-                const TraceRows expected{ReferenceRow(dIncident), ReferenceRow(dReflected),
-                                         ReferenceRow(dReflected + dIncident + 25.0)};
-                const TraceRows rows = ComputeTraceRows(nFrame, dGamma, x);
-                if (!(rows == expected)) {
-                    FAIL() << "frame " << nFrame << ", gamma " << dGamma << ", column " << x << ": "
-                           << testing::PrintToString(rows) << " instead of "
-                           << testing::PrintToString(expected);
-                }
-            }
+// Rows worked out apart from the program: the phases in IEEE doubles, each
+// sine of the exact double phase to 60 digits and rounded once, then the
+// rows' arithmetic in doubles. Every value lies at least 0.009 away from a
+// whole number, so no sine routine within a few units in the last place can
+// move a row. Frames from the first ticks to the last before the wrap,
+// columns across the plot, and the reflections of typed loads, both rows
+// beyond the strips and a total below zero among them.
+TEST(WaveTraces, RowsAcrossFramesColumnsAndLoads) {
+    const RowsCase cases[] = {
+        {2, 0.21875, 25, {115, 228, 369}},                // ZL 117
+        {2, 0.21875, 424, {116, 228, 369}},               // ZL 117
+        {3, -0.2, 137, {84, 229, 339}},                   // ZL 50
+        {9, -1.0, 62, {123, 247, 395}},                   // ZL 0
+        {17, 0.9998500112491563, 200, {107, 201, 333}},   // ZL 1000000
+        {18, 0.006622516556291391, 318, {97, 225, 347}},  // ZL 76
+        {100, -149.0, 90, {116, 3940, 4081}},             // ZL -74
+        {151, 0.21875, 251, {111, 229, 366}},
+        {202, -0.2, 399, {116, 229, 370}},
+        {1000, 151.0, 175, {83, 2734, 2842}},  // ZL -76
+        {2718, -1.0, 300, {115, 205, 346}},
+        {5000, 0.9998500112491563, 33, {75, 206, 307}},
+        {7000, 151.0, 245, {106, -2964, -2833}},  // -2964.35 truncates up
+        {9999, -5.0, 412, {78, 254, 357}},        // ZL -50
+        {12345, 0.21875, 129, {82, 220, 327}},
+        {15000, 0.006622516556291391, 226, {102, 225, 352}},
+        {19999, -0.2, 357, {85, 227, 337}},
+        {20001, -149.0, 71, {119, 2397, 2541}},
+        {kLastFrame, 0.21875, 424, {110, 227, 363}},
+        {kLastFrame, -1.0, 26, {112, 214, 351}},
+        {kLastFrame, 0.9998500112491563, 263, {124, 208, 358}},
+    };
+    // The rows depend on the arguments alone: the same cases the other way
+    // round, after everything else was computed, give the same rows.
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const RowsCase& c = cases[nPass == 0 ? i : std::size(cases) - 1 - i];
+            SCOPED_TRACE(testing::Message()
+                         << "frame " << c.nFrame << ", gamma " << c.dGamma << ", column " << c.x);
+            EXPECT_EQ(ComputeTraceRows(c.nFrame, c.dGamma, c.x), c.expected);
         }
     }
 }

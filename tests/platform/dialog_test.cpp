@@ -7,6 +7,7 @@
 
 #include "platform/desktop_services.h"
 #include "platform/dialog_units.h"
+#include "platform/icon.h"
 #include "platform/message_pump.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
@@ -217,8 +218,18 @@ TEST_F(Dialogs, IconsAndPicturesComeFromTheResourceFiles) {
             CPaintDC dc(&pictures);
             dc.DrawIcon(0, 0, good);
         }
+        // The big and the small icon are kept apart, and the desktop gets
+        // the pixels of whichever is set.
         EXPECT_EQ(pictures.SetIcon(good, TRUE), nullptr);
+        EXPECT_EQ(reinterpret_cast<HICON>(pictures.SendMessage(WM_GETICON, ICON_BIG)), good);
+        EXPECT_EQ(reinterpret_cast<HICON>(pictures.SendMessage(WM_GETICON, ICON_SMALL)), nullptr);
+        EXPECT_TRUE(Active().WindowIcon(32).pixels == good->Image().pixels);
         EXPECT_EQ(pictures.SetIcon(nullptr, TRUE), good);
+        EXPECT_TRUE(Active().WindowIcon(32).pixels.empty());
+        EXPECT_EQ(pictures.SetIcon(good, FALSE), nullptr);
+        EXPECT_EQ(reinterpret_cast<HICON>(pictures.SendMessage(WM_GETICON, ICON_SMALL)), good);
+        EXPECT_EQ(reinterpret_cast<HICON>(pictures.SendMessage(WM_GETICON, ICON_BIG)), nullptr);
+        EXPECT_TRUE(Active().WindowIcon(32).pixels == good->Image().pixels);
         const RECT picture = Active().ControlRect(IDC_GOOD_PICTURE);
         EXPECT_EQ(picture.right - picture.left, 21);  // the bitmap's size, not the template's
         EXPECT_EQ(picture.bottom - picture.top, 9);

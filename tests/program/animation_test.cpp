@@ -50,15 +50,16 @@ TEST_F(ProgramTest, StartDrawsFrameTwoFirstStopFreezesAndTheNextStartBeginsAtFra
 }
 
 TEST_F(ProgramTest, ErasingLeavesOnlyTheCurrentFrameOverIntactStrips) {
-    for (const char* load : {"0", "117", "100000"}) {
-        SCOPED_TRACE(load);
+    for (int zl : {0, 117, 100000}) {
+        SCOPED_TRACE(zl);
         StartOfProcess();
         Script script;
         script.Then([&] {
-            StartWith(load);
+            StartWith(std::to_string(zl));
             Ticks(150);
+            EXPECT_EQ(g_nFrame, 151);
             ExpectedPicture expected;
-            expected.DrawFrame(g_nFrame, g_dGamma);
+            expected.DrawFrame(151, GammaOf(zl));
             EXPECT_EQ(CompareWithMainDialog(expected), "");
             Main().Press("Escape");
         });
@@ -77,6 +78,7 @@ TEST_F(ProgramTest, AccumulateKeepsTheTotalTraceAndFillsTheEnvelopeBand) {
             expected.Tick(n, gamma, true);
         }
         Ticks(40);
+        EXPECT_EQ(g_nFrame, 41);
         EXPECT_EQ(CompareWithMainDialog(expected), "");
 
         // After many frames each column's blue band reaches the swing of the
@@ -101,8 +103,9 @@ TEST_F(ProgramTest, AccumulateKeepsTheTotalTraceAndFillsTheEnvelopeBand) {
         Main().ChooseMenu(ID_FILE_ACCUMULATE);
         EXPECT_EQ(CompareWithMainDialog(ExpectedPicture()), "");
         Ticks(1);
+        EXPECT_EQ(g_nFrame, 202);
         ExpectedPicture single;
-        single.DrawFrame(g_nFrame, gamma);
+        single.DrawFrame(202, gamma);
         EXPECT_EQ(CompareWithMainDialog(single), "");
         Main().Press("Escape");
     });
@@ -157,6 +160,7 @@ TEST_F(ProgramTest, NegativeLoadsDrawOutsideTheStripsUnclamped) {
                 expected.Tick(n, gamma, false);
             }
             Ticks(5);
+            EXPECT_EQ(g_nFrame, 6);
             EXPECT_EQ(CompareWithMainDialog(expected), "");
             if (zl == -75) {
                 // Infinite: reflected and total lie on the client area's first

@@ -1,5 +1,6 @@
 // The program's windows: start-up focus, every way of ending, the About box
 // over a running animation, help, icons and labels.
+#include "model/line_parameters.h"
 #include "platform/CWnd.h"
 #include "platform/icon.h"
 #include "platform/message_pump.h"
@@ -45,6 +46,7 @@ TEST_F(ProgramTest, EveryWayOfEndingEndsTheProgramWithStatusZeroAlsoWhileRunning
     };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
+        StartOfProcess();
         Script script;
         script.Then([&] {
             StartWith("100");
@@ -53,9 +55,9 @@ TEST_F(ProgramTest, EveryWayOfEndingEndsTheProgramWithStatusZeroAlsoWhileRunning
         });
         EXPECT_EQ(RunProgram(script), 0);
         EXPECT_EQ(theApp.m_pMainWnd, nullptr);
-        const int frame = g_nFrame;
+        EXPECT_EQ(g_nFrame, 3);
         Ticks(5);  // the timer went with the window
-        EXPECT_EQ(g_nFrame, frame);
+        EXPECT_EQ(g_nFrame, 3);
     }
 }
 
@@ -66,6 +68,8 @@ TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
         {"the close box", [] { Active().CloseBox(); }},
         {"Alt+F4", [] { Active().Press("Alt+F4"); }},
     };
+    const double gamma = ComputeLineParameters(100).dGamma;
+    int frame = 1;  // the frame on screen, counted from the ticks given
     Script script;
     script.Then([&] { StartWith("100"); });
     for (const auto& [name, close] : closings) {
@@ -74,9 +78,9 @@ TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
                 SCOPED_TRACE(name);
                 EXPECT_EQ(Active().Caption(), "About Tarvelo");
                 EXPECT_FALSE(Main().IsEnabled());
-                const int frame = g_nFrame;
                 Ticks(10);
-                EXPECT_EQ(g_nFrame, frame + 10);
+                frame += 10;
+                EXPECT_EQ(g_nFrame, frame);
                 // The main dialog takes no input meanwhile.
                 Main().Click(IDC_START);
                 Main().ChooseMenu(ID_FILE_ACCUMULATE);
@@ -87,11 +91,11 @@ TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
             .Then([&] {
                 EXPECT_TRUE(Main().IsEnabled());
                 EXPECT_EQ(Main().Text(IDC_START), "Stop");
-                const int frame = g_nFrame;
                 Ticks(1);
-                EXPECT_EQ(g_nFrame, frame + 1);
+                frame += 1;
+                EXPECT_EQ(g_nFrame, frame);
                 ExpectedPicture expected;  // not in accumulate mode
-                expected.DrawFrame(g_nFrame, g_dGamma);
+                expected.DrawFrame(frame, gamma);
                 EXPECT_EQ(CompareWithMainDialog(expected), "");
             });
     }
@@ -170,6 +174,25 @@ TEST_F(ProgramTest, MinimisedAPaintDrawsTheIconInTheMiddleAndNoStrip) {
             }
         }
         Main().Restore();
+        Main().Press("Escape");
+    });
+    RunProgram(script);
+}
+
+// The caption and the task bar show icon 128, big and small.
+TEST_F(ProgramTest, TheMainWindowCarriesTheProgramIcon) {
+    Script script;
+    script.Then([] {
+        HICON icon = theApp.LoadIcon(IDR_MAINFRAME);
+        ASSERT_NE(icon, nullptr);
+        CWnd* main = AfxGetMainWnd();
+        EXPECT_EQ(reinterpret_cast<HICON>(main->SendMessage(WM_GETICON, ICON_BIG)), icon);
+        EXPECT_EQ(reinterpret_cast<HICON>(main->SendMessage(WM_GETICON, ICON_SMALL)), icon);
+        // What the desktop gets: the icon's own 32 x 32 pixels.
+        const platform::PixelImage shown = Main().WindowIcon(32);
+        EXPECT_EQ(shown.width, 32);
+        EXPECT_EQ(shown.height, 32);
+        EXPECT_TRUE(shown.pixels == icon->Image().pixels);
         Main().Press("Escape");
     });
     RunProgram(script);
