@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/qt/control_window.h"
+#include "platform/qt/drawn_regions.h"
 #include "platform/window_peer.h"
 
 class QMenuBar;
@@ -54,6 +55,13 @@ public:
     ClientSurface* Surface() override { return &surface_; }
     void Center() override;
     HICON SetIcon(HICON icon, bool big) override;
+    void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                        std::string_view description) override;
+    void SetAlert() override { alert_ = true; }
+
+    // For assistive technology.
+    bool IsAlert() const { return alert_; }
+    const DrawnRegions& Regions() const { return regions_; }
 
     // The frame's size for a client area of the given size.
     QSize FrameSizeFor(QSize client) const;
@@ -72,6 +80,8 @@ private:
     std::vector<std::unique_ptr<ControlWindow>> controls_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    bool alert_ = false;
+    DrawnRegions regions_;
 };
 
 }  // namespace platform::qt

@@ -28,6 +28,9 @@ EditBox::EditBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the panel covers every pixel
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    model_.SetChangeListener([this](int position, QStringView removed, QStringView inserted) {
+        announcer_.TextChanging(position, removed, inserted);
+    });
     PlaceText();
 }
 
@@ -45,6 +48,24 @@ void EditBox::insert(const QString& text) {
 
 void EditBox::selectAll() {
     model_.SelectAll();
+    Changed();
+}
+
+// Neither selects nor edits while the box takes no input, as the keys.
+void EditBox::Select(int anchor, int cursor) {
+    if (!isEnabled()) {
+        return;
+    }
+    model_.Select(anchor, cursor);
+    Changed();
+}
+
+void EditBox::ReplaceAsTyped(int start, int end, const QString& text) {
+    if (!isEnabled()) {
+        return;
+    }
+    model_.Select(start, end);
+    model_.Replace(PrintableText(EditBoxModel::FirstLine(text)), Edit::Other);
     Changed();
 }
 
@@ -240,6 +261,7 @@ void EditBox::mouseMoveEvent(QMouseEvent* event) {
     model_.MoveCursor(edge ? *edge : view_.PositionAt(x), true);
     RestartBlink();
     update();
+    announcer_.Announce();
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -316,6 +338,7 @@ void EditBox::Changed() {
     view_.ScrollToCaret();
     RestartBlink();
     update();
+    announcer_.Announce();
     if (hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImSurroundingText |
                                                Qt::ImCursorPosition | Qt::ImAnchorPosition);

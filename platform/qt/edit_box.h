@@ -10,6 +10,7 @@
 #include <QBasicTimer>
 #include <QWidget>
 
+#include "platform/qt/edit_box_announcer.h"
 #include "platform/qt/edit_box_commands.h"
 #include "platform/qt/edit_box_model.h"
 #include "platform/qt/edit_box_view.h"
@@ -32,6 +33,19 @@ public:
     bool hasFrame() const { return frame_; }
     bool hasSelectedText() const { return model_.HasSelection(); }
     int cursorPosition() const { return model_.Cursor(); }
+
+    // For assistive technology (EditBoxAccessible): the text, caret and
+    // selection; selecting and editing as the keys would (nothing while the
+    // box takes no input); where characters are.
+    const EditBoxModel& Model() const { return model_; }
+    void Select(int anchor, int cursor);
+    // Replaces the characters from `start` to `end` by `text` as if it were
+    // typed: up to its first line break, without control characters.
+    void ReplaceAsTyped(int start, int end, const QString& text);
+    // A character's box in widget pixels; empty when it is not shown.
+    QRect CharacterRect(int position) const { return view_.CharacterRect(position); }
+    // The caret position nearest to a point in widget pixels.
+    int PositionAt(const QPoint& point) const { return view_.PositionAt(point.x()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -67,6 +81,7 @@ private:
 
     EditBoxModel model_;
     EditBoxView view_{model_, *this};
+    EditBoxAnnouncer announcer_{*this, model_};
     bool frame_ = true;
     bool caretOn_ = false;
     bool dragging_ = false;

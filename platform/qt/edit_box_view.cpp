@@ -74,6 +74,19 @@ QRect EditBoxView::CaretRect() const {
     return QRect(left, TextTop(), 1, widget_.fontMetrics().height());
 }
 
+QRect EditBoxView::CharacterRect(int position) const {
+    const int next = model_.Next(position);
+    if (position < first_ || next == position) {
+        return {};
+    }
+    const int left = XOf(position);
+    const int right = XOf(next);
+    if (right >= kFarRight) {
+        return {};
+    }
+    return QRect(box_.left() + left, TextTop(), right - left, widget_.fontMetrics().height());
+}
+
 void EditBoxView::Draw(QPainter& painter, bool withSelection) const {
     const QTextLayout& layout = Shown();
     const QPalette& palette = widget_.palette();

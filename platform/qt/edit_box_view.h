@@ -44,6 +44,9 @@ public:
     int PositionAt(int x, bool onCharacter = false) const;
     // The caret, in widget pixels; outside the box when not shown.
     QRect CaretRect() const;
+    // Where the character at `position` is drawn, in widget pixels; empty
+    // when it is not among those laid out.
+    QRect CharacterRect(int position) const;
     // Draws the text shown, and the selection when `withSelection`.
     void Draw(QPainter& painter, bool withSelection) const;
 
