@@ -11,6 +11,8 @@ packages=(
 if [[ "${1:-}" == "--test" ]]; then
     # The end-to-end test runs the program in a real X server with a window manager.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
+    # The accessibility test: a session bus, the AT-SPI bus and a client of it.
+    packages+=(dbus-bin at-spi2-core python3-pyatspi)
     # Fuzzing: clang with its libFuzzer runtime, and llvm-symbolizer for the stacks.
     packages+=(clang libclang-rt-14-dev llvm)
 fi
