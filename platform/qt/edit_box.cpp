@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 
 namespace platform::qt {
 namespace {
@@ -214,6 +215,10 @@ void EditBox::Perform(EditCommand command, bool extend, const QString& typed) {
             model_.Replace(typed, Edit::Typing);
             break;
     }
+    // Text selected with the keys is the primary selection, as with the mouse.
+    if (extend || command == EditCommand::SelectAll) {
+        ClaimPrimarySelection();
+    }
     Changed();
 }
 
@@ -223,25 +228,73 @@ void EditBox::Copy() const {
     }
 }
 
+// Where the desktop has one (X11), selected text is offered to other
+// programs at once, and a middle click pastes it.
+void EditBox::ClaimPrimarySelection() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (model_.HasSelection() && clipboard->supportsSelection()) {
+        clipboard->setText(model_.SelectedText(), QClipboard::Selection);
+    }
+}
+
+void EditBox::PastePrimarySelection(int position) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        return;
+    }
+    // Read before anything moves: the selection may be this box's own.
+    const QString text = clipboard->text(QClipboard::Selection);
+    model_.MoveCursor(position, false);
+    if (!text.isEmpty()) {
+        model_.Replace(EditBoxModel::FirstLine(text), Edit::Other);
+    }
+    Changed();
+}
+
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed text counts; the box shows no pre-edit text.
+    // Committed text is typed; text still being composed is only shown, at
+    // the caret, until the input method commits or drops it.
     if (event->replacementLength() > 0 && !model_.HasSelection()) {
         const int from = model_.Cursor() + event->replacementStart();
         model_.Select(from, from + event->replacementLength());
     }
     const QString text = PrintableText(EditBoxModel::FirstLine(event->commitString()));
-    if (!text.isEmpty() || event->replacementLength() > 0) {
-        Perform(EditCommand::Type, false, text);
+    const QString& preedit = event->preeditString();
+    // Composing over a selection takes its place, as typing would.
+    if (!text.isEmpty() || event->replacementLength() > 0 ||
+        (!preedit.isEmpty() && model_.HasSelection())) {
+        model_.Replace(text, Edit::Typing);
     }
+    int cursor = static_cast<int>(preedit.size());
+    QList<QTextLayout::FormatRange> formats;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            cursor = attribute.length > 0 ? attribute.start : -1;  // length 0 hides it
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (format.isValid() && attribute.length > 0) {
+                formats.append({attribute.start, attribute.length, format});
+            }
+        }
+    }
+    view_.SetPreedit(preedit, cursor, formats);
+    Changed();
     event->accept();
 }
 
 void EditBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (!view_.Preedit().isEmpty()) {
+        QGuiApplication::inputMethod()->commit();  // a click ends the composing
+    }
+    const int position = view_.PositionAt(qRound(event->position().x()));
+    if (event->button() == Qt::MiddleButton) {
+        PastePrimarySelection(position);
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         return;  // the right button's menu comes as an event of its own
     }
-    const int position = view_.PositionAt(qRound(event->position().x()));
     model_.MoveCursor(position, event->modifiers() & Qt::ShiftModifier);
     dragging_ = true;
     Changed();
@@ -265,8 +318,9 @@ void EditBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && dragging_) {
         dragging_ = false;
+        ClaimPrimarySelection();  // once the drag is over, not at every move
     }
     event->accept();
 }
@@ -280,6 +334,7 @@ void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto [start, end] = model_.WordAt(at);
     model_.Select(start, end);
     dragging_ = false;
+    ClaimPrimarySelection();
     Changed();
 }
 
@@ -308,6 +363,9 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     blink_.stop();  // no timer runs while the box has not the focus
     caretOn_ = false;
     dragging_ = false;
+    // Qt has the input method commit as the focus leaves; what it did not
+    // commit goes.
+    view_.SetPreedit({}, -1, {});
     update();
     QWidget::focusOutEvent(event);
 }

@@ -1,6 +1,8 @@
 // The dialogs' edit box: one line of any text of any length, left-aligned,
 // scrolling sideways to keep the caret in view, with the keys, mouse, caret,
-// clipboard and single undo of the classic control.
+// clipboard and single undo of the classic control, and the desktop's habits:
+// the primary selection with its middle-click paste, and text being composed
+// with an input method shown in place.
 //
 // The box shapes and measures only the few hundred characters around what it
 // shows, never the whole text (see EditBoxView), so that typing, moving and
@@ -71,6 +73,10 @@ private:
     // Does what a key or the menu asks; `typed` is the text of a Type.
     void Perform(EditCommand command, bool extend, const QString& typed = {});
     void Copy() const;
+    void ClaimPrimarySelection() const;
+    // A middle click at `position`: the caret goes there and the primary
+    // selection is pasted, as a paste does.
+    void PastePrimarySelection(int position);
     // After any change of the text, caret or selection: scroll to the caret,
     // show it, repaint.
     void Changed();
