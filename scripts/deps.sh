@@ -13,6 +13,8 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
     # The accessibility test: a session bus, the AT-SPI bus and a client of it.
     packages+=(dbus-bin at-spi2-core python3-pyatspi)
+    # The screen reader whose words the Orca test checks.
+    packages+=(orca)
     # Fuzzing: clang with its libFuzzer runtime, and llvm-symbolizer for the stacks.
     packages+=(clang libclang-rt-14-dev llvm)
 fi
