@@ -10,14 +10,11 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextCharFormat>
 
 namespace platform::qt {
 namespace {
 
 constexpr int kMargin = 1;  // between the frame and the text, left and right
-// How much text on each side of the caret an input method gets to see.
-constexpr int kSurrounding = 256;
 
 using Edit = EditBoxModel::Edit;
 
@@ -88,33 +85,6 @@ QSize EditBox::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int frame = FrameWidth();
     return QSize(metrics.maxWidth() + 2 * (frame + kMargin), metrics.height() + 2 * frame);
-}
-
-QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // The text near the caret only: an input method needs no megabyte.
-    const int caret = model_.Cursor();
-    const int start = model_.Snap(caret - kSurrounding);
-    const int end = model_.Snap(caret + kSurrounding);
-    switch (query) {
-        case Qt::ImEnabled:
-            return isEnabled();
-        case Qt::ImCursorRectangle:
-            return view_.CaretRect();
-        case Qt::ImFont:
-            return font();
-        case Qt::ImHints:
-            return static_cast<int>(inputMethodHints());
-        case Qt::ImSurroundingText:
-            return model_.Text().mid(start, end - start);
-        case Qt::ImCursorPosition:
-            return caret - start;
-        case Qt::ImAnchorPosition:
-            return std::clamp(model_.Anchor(), start, end) - start;
-        case Qt::ImCurrentSelection:
-            return model_.SelectedText();
-        default:
-            return QWidget::inputMethodQuery(query);
-    }
 }
 
 bool EditBox::event(QEvent* event) {
@@ -226,116 +196,6 @@ void EditBox::Copy() const {
     if (model_.HasSelection()) {
         QGuiApplication::clipboard()->setText(model_.SelectedText());
     }
-}
-
-// Where the desktop has one (X11), selected text is offered to other
-// programs at once, and a middle click pastes it.
-void EditBox::ClaimPrimarySelection() const {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (model_.HasSelection() && clipboard->supportsSelection()) {
-        clipboard->setText(model_.SelectedText(), QClipboard::Selection);
-    }
-}
-
-void EditBox::PastePrimarySelection(int position) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection()) {
-        return;
-    }
-    // Read before anything moves: the selection may be this box's own.
-    const QString text = clipboard->text(QClipboard::Selection);
-    model_.MoveCursor(position, false);
-    if (!text.isEmpty()) {
-        model_.Replace(EditBoxModel::FirstLine(text), Edit::Other);
-    }
-    Changed();
-}
-
-void EditBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Committed text is typed; text still being composed is only shown, at
-    // the caret, until the input method commits or drops it.
-    if (event->replacementLength() > 0 && !model_.HasSelection()) {
-        const int from = model_.Cursor() + event->replacementStart();
-        model_.Select(from, from + event->replacementLength());
-    }
-    const QString text = PrintableText(EditBoxModel::FirstLine(event->commitString()));
-    const QString& preedit = event->preeditString();
-    // Composing over a selection takes its place, as typing would.
-    if (!text.isEmpty() || event->replacementLength() > 0 ||
-        (!preedit.isEmpty() && model_.HasSelection())) {
-        model_.Replace(text, Edit::Typing);
-    }
-    int cursor = static_cast<int>(preedit.size());
-    QList<QTextLayout::FormatRange> formats;
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-        if (attribute.type == QInputMethodEvent::Cursor) {
-            cursor = attribute.length > 0 ? attribute.start : -1;  // length 0 hides it
-        } else if (attribute.type == QInputMethodEvent::TextFormat) {
-            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-            if (format.isValid() && attribute.length > 0) {
-                formats.append({attribute.start, attribute.length, format});
-            }
-        }
-    }
-    view_.SetPreedit(preedit, cursor, formats);
-    Changed();
-    event->accept();
-}
-
-void EditBox::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (!view_.Preedit().isEmpty()) {
-        QGuiApplication::inputMethod()->commit();  // a click ends the composing
-    }
-    const int position = view_.PositionAt(qRound(event->position().x()));
-    if (event->button() == Qt::MiddleButton) {
-        PastePrimarySelection(position);
-        return;
-    }
-    if (event->button() != Qt::LeftButton) {
-        return;  // the right button's menu comes as an event of its own
-    }
-    model_.MoveCursor(position, event->modifiers() & Qt::ShiftModifier);
-    dragging_ = true;
-    Changed();
-}
-
-void EditBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
-        return;
-    }
-    const int x = qRound(event->position().x());
-    std::optional<int> edge;
-    if (x < view_.Box().left()) {
-        edge = view_.ScrollLeft();
-    } else if (x > view_.Box().right()) {
-        edge = view_.ScrollRight();
-    }
-    model_.MoveCursor(edge ? *edge : view_.PositionAt(x), true);
-    RestartBlink();
-    update();
-    announcer_.Announce();
-}
-
-void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && dragging_) {
-        dragging_ = false;
-        ClaimPrimarySelection();  // once the drag is over, not at every move
-    }
-    event->accept();
-}
-
-void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const int at = view_.PositionAt(qRound(event->position().x()), true);
-    const auto [start, end] = model_.WordAt(at);
-    model_.Select(start, end);
-    dragging_ = false;
-    ClaimPrimarySelection();
-    Changed();
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
