@@ -90,7 +90,10 @@ class Orca:
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+    # Keys far apart: Qt holds each key until the screen reader has seen it
+    # and gives up after 100 ms; a late answer then settles the fate of the
+    # next key held instead (see the test's report). A busy Orca answers late.
+    subprocess.run(["xdotool", "key", "--delay", "600", *names], check=True)
 
 
 # The main task, one step at a time: the keys, and the words Orca must say.

@@ -5,7 +5,8 @@
 # what Orca would speak. The program must end with status 0.
 #
 #   run_e2e_orca.sh <tarvelo> [<transcript>]
-# With a transcript file, every step and Orca's words are kept there.
+# With a transcript file, every step and Orca's words are kept there. Orca
+# comes with scripts/deps.sh --orca; CTest runs this with -DTARVELO_ORCA_TEST=ON.
 set -euo pipefail
 
 [[ $# -ge 1 && $# -le 2 ]] || { echo "usage: $0 <tarvelo> [<transcript>]" >&2; exit 2; }
