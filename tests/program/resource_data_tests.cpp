@@ -330,9 +330,8 @@ TEST(ResourceDialogs, CaptionsNameTheBoxAndTheReadouts) {
     std::vector<std::pair<std::string, std::string>> named;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (labels[i] >= 0) {
-            const std::string what = controls[i].id == IDC_STATIC
-                                         ? std::string(controls[i].text)
-                                         : std::to_string(controls[i].id);
+            const std::string what = controls[i].id == IDC_STATIC ? std::string(controls[i].text)
+                                                                  : std::to_string(controls[i].id);
             named.emplace_back(what, controls[static_cast<std::size_t>(labels[i])].text);
         }
     }
