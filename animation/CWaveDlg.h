@@ -35,6 +35,10 @@ protected:
     HICON m_hIcon;
 
 private:
+    // Tells a screen reader what the strips show: a name and a description
+    // for each, from the last press's numbers, the run state and the
+    // accumulate mode. Called when one of those changes, never per tick.
+    void UpdateStripDescriptions();
     // At the counter's wrap: erases the last frame, restores the axes and
     // draws nothing new.
     void EraseLastFrame();

@@ -40,6 +40,10 @@ void CWaveDlg::OnStart() {
         pStart->SetWindowText("Start");
         g_nFrame = 0;  // the last frame stays on screen, frozen
     }
+
+    // Last, and apart from the steps above: the strips' descriptions follow
+    // the new numbers and run state.
+    UpdateStripDescriptions();
 }
 
 void CWaveDlg::OnTimer(UINT nIDEvent) {
@@ -60,4 +64,8 @@ void CWaveDlg::OnAccumulate() {
     m_bAccumulate = m_bAccumulate ? FALSE : TRUE;
     // Empty strips: in accumulate mode the envelope builds up again from nothing.
     InvalidateRect(nullptr, TRUE);
+
+    // Last, and apart from the steps above: the total strip's description
+    // tells of the mode.
+    UpdateStripDescriptions();
 }

@@ -50,10 +50,19 @@ LineParameters ComputeLineParameters(std::int32_t nLoadImpedance) {
     // ZL = -75 divides by zero on purpose: Gamma becomes -infinity, and the
     // readouts and traces have their own answers for that.
     const double dGamma = (dLoad - Z0) / (dLoad + Z0);
-    const double dMagnitude = dGamma < 0.0 ? -dGamma : dGamma;
+    const Envelope envelope = ComputeEnvelope(dGamma);
     return LineParameters{
         .nLoadImpedance = nLoadImpedance,
         .dGamma = dGamma,
+        .dVmin = envelope.dVmin,
+        .dVmax = envelope.dVmax,
+    };
+}
+
+Envelope ComputeEnvelope(double dGamma) {
+    const double dMagnitude = dGamma < 0.0 ? -dGamma : dGamma;
+    return Envelope{
+        .dMagnitude = dMagnitude,
         .dVmin = 1.0 - dMagnitude,
         .dVmax = dMagnitude + 1.0,
     };

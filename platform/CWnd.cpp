@@ -200,6 +200,15 @@ void CWnd::UpdateWindow() {
     }
 }
 
+void CWnd::SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName,
+                               LPCTSTR lpszDescription) {
+    if (m_hWnd == nullptr || lpRect == nullptr) {
+        return;
+    }
+    m_hWnd->SetDrawnRegion(static_cast<int>(nID), *lpRect, lpszName == nullptr ? "" : lpszName,
+                           lpszDescription == nullptr ? "" : lpszDescription);
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
     return platform::MessagePump::Instance().SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
 }

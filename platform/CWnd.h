@@ -49,6 +49,14 @@ public:
     // Delivers a pending paint now.
     void UpdateWindow();
 
+    // Accessibility: shows a region of the client area that the program
+    // draws itself (a chart, a picture) to assistive technology such as a
+    // screen reader, as a picture with a name and a description. The first
+    // call for nID makes the region; later calls change it, and a screen
+    // reader that listens hears of a new name or description. The texts are
+    // single-byte, as window texts are.
+    void SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName, LPCTSTR lpszDescription);
+
     // Timers: WM_TIMER every nElapse milliseconds until killed, or a call of
     // lpfnTimer instead when one is given.
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);

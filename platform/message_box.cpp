@@ -6,6 +6,7 @@
 #include "platform/CDialog.h"
 #include "platform/desktop_services.h"
 #include "platform/win_styles.h"
+#include "platform/window_peer.h"
 
 namespace platform {
 namespace {
@@ -57,6 +58,13 @@ public:
         return &kMap;
     }
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+protected:
+    // A screen reader reads the box's text out as it opens.
+    BOOL OnInitDialog() override {
+        m_hWnd->SetAlert();
+        return CDialog::OnInitDialog();
+    }
 
 private:
     // A box has no help of its own; F1 in it must not open another box.

@@ -53,6 +53,15 @@ public:
     virtual HICON SetIcon(HICON icon, bool big) = 0;
     virtual HICON Icon(bool big) const = 0;
 
+    // For assistive technology. A region of a dialog's client area that the
+    // program draws itself, shown as a picture with a name and a description
+    // (single-byte texts); the first call for an id makes it, later ones
+    // change it. Controls have no client area and ignore it.
+    virtual void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                                std::string_view description) = 0;
+    // The dialog is heard as an alert, whose texts are read out as it opens.
+    virtual void SetAlert() = 0;
+
 private:
     CWnd* attached_ = nullptr;
 };

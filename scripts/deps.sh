@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tarvelo need,
-# and only those that are missing.
+# and only those that are missing: scripts/deps.sh [--test | --orca]; --orca is
+# --test with the Orca screen reader for its own test.
 set -euo pipefail
 
 packages=(
@@ -9,11 +10,18 @@ packages=(
     libgif-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [[ "${1:-}" == "--test" ]]; then
+if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     # The end-to-end test runs the program in a real X server with a window manager.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
+    # The accessibility test: a session bus, the AT-SPI bus and a client of it.
+    packages+=(dbus-bin at-spi2-core python3-pyatspi)
     # Fuzzing: clang with its libFuzzer runtime, and llvm-symbolizer for the stacks.
     packages+=(clang libclang-rt-14-dev llvm)
+fi
+
+if [[ "${1:-}" == "--orca" ]]; then
+    # The screen reader whose words the Orca test checks (TARVELO_ORCA_TEST).
+    packages+=(orca)
 fi
 
 missing=()

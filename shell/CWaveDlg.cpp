@@ -32,6 +32,9 @@ BOOL CWaveDlg::OnInitDialog() {
     SetRect(&m_rectIncident, 24, 49, 426, 151);
     SetRect(&m_rectReflected, 24, 174, 426, 276);
     SetRect(&m_rectTotal, 24, 299, 426, 401);
+    // Apart from the steps above: the strips, which are drawn and no
+    // controls, are named for a screen reader.
+    UpdateStripDescriptions();
     return TRUE;  // the focus goes to the first tab stop, the Start/Stop button
 }
 

@@ -102,6 +102,14 @@ void ControlWindow::MakeStatic(const ControlTemplate& control, QWidget* parent) 
     widget_ = label_;
 }
 
+// A buddy is what Qt's accessibility reads as "labelled by". The label's text
+// carries no mnemonic, so no shortcut comes with it.
+void ControlWindow::Names(const ControlWindow& control) {
+    if (label_ != nullptr) {
+        label_->setBuddy(control.widget_);
+    }
+}
+
 bool ControlWindow::IsDefaultPushButton() const {
     return button_ != nullptr && (style_ & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }

@@ -48,6 +48,11 @@ public:
     void Center() override {}
     HICON SetIcon(HICON, bool) override { return nullptr; }
     HICON Icon(bool) const override { return nullptr; }
+    void SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) override {}
+    void SetAlert() override {}
+
+    // A label names `control` for assistive technology.
+    void Names(const ControlWindow& control);
 
 private:
     void MakeButton(const ControlTemplate& control, QWidget* parent);

@@ -9,14 +9,15 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/control_labels.h"
 #include "platform/dialog_units.h"
 #include "platform/icon.h"
 #include "platform/message_pump.h"
 #include "platform/qt/classic_look.h"
-#include "platform/qt/plain_icon_engine.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/menu_builder.h"
+#include "platform/qt/plain_icon_engine.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/resources.h"
 #include "platform/win_styles.h"
@@ -72,6 +73,13 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, DialogWindow* owner)
     for (const ControlTemplate& control : dialog.controls) {
         controls_.push_back(std::make_unique<ControlWindow>(*this, control, client_));
     }
+    const std::vector<int> labels = FindControlLabels(dialog.controls);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i] >= 0) {
+            controls_[static_cast<std::size_t>(labels[i])]->Names(*controls_[i]);
+        }
+    }
+    regions_.SetArea(client_);
     client_->OnResized([this](int width, int height) { surface_.Resize(width, height); });
     frame_->resize(FrameSizeFor(client));
     if (!(style_ & WS_THICKFRAME)) {
@@ -255,6 +263,16 @@ void DialogWindow::Center() {
     topLeft.setX(std::max(work.left(), std::min(topLeft.x(), work.right() + 1 - size.width())));
     topLeft.setY(std::max(work.top(), std::min(topLeft.y(), work.bottom() + 1 - size.height())));
     frame_->move(topLeft);
+}
+
+void DialogWindow::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                                  std::string_view description) {
+    regions_.Set(DrawnRegion{
+        .id = id,
+        .rect = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+        .name = FromAnsi(name),
+        .description = FromAnsi(description),
+    });
 }
 
 HICON DialogWindow::SetIcon(HICON icon, bool big) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/qt/control_window.h"
+#include "platform/qt/drawn_regions.h"
 #include "platform/window_peer.h"
 
 class QMenuBar;
@@ -55,6 +56,13 @@ public:
     void Center() override;
     HICON SetIcon(HICON icon, bool big) override;
     HICON Icon(bool big) const override { return big ? bigIcon_ : smallIcon_; }
+    void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                        std::string_view description) override;
+    void SetAlert() override { alert_ = true; }
+
+    // For assistive technology.
+    bool IsAlert() const { return alert_; }
+    const DrawnRegions& Regions() const { return regions_; }
 
     // The frame's size for a client area of the given size.
     QSize FrameSizeFor(QSize client) const;
@@ -73,6 +81,8 @@ private:
     std::vector<std::unique_ptr<ControlWindow>> controls_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    bool alert_ = false;
+    DrawnRegions regions_;
 };
 
 }  // namespace platform::qt

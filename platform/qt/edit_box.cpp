@@ -15,8 +15,6 @@ namespace platform::qt {
 namespace {
 
 constexpr int kMargin = 1;  // between the frame and the text, left and right
-// How much text on each side of the caret an input method gets to see.
-constexpr int kSurrounding = 256;
 
 using Edit = EditBoxModel::Edit;
 
@@ -28,6 +26,9 @@ EditBox::EditBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // the panel covers every pixel
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    model_.SetChangeListener([this](int position, QStringView removed, QStringView inserted) {
+        announcer_.TextChanging(position, removed, inserted);
+    });
     PlaceText();
 }
 
@@ -45,6 +46,24 @@ void EditBox::insert(const QString& text) {
 
 void EditBox::selectAll() {
     model_.SelectAll();
+    Changed();
+}
+
+// Neither selects nor edits while the box takes no input, as the keys.
+void EditBox::Select(int anchor, int cursor) {
+    if (!isEnabled()) {
+        return;
+    }
+    model_.Select(anchor, cursor);
+    Changed();
+}
+
+void EditBox::ReplaceAsTyped(int start, int end, const QString& text) {
+    if (!isEnabled()) {
+        return;
+    }
+    model_.Select(start, end);
+    model_.Replace(PrintableText(EditBoxModel::FirstLine(text)), Edit::Other);
     Changed();
 }
 
@@ -66,33 +85,6 @@ QSize EditBox::minimumSizeHint() const {
     const QFontMetrics metrics = fontMetrics();
     const int frame = FrameWidth();
     return QSize(metrics.maxWidth() + 2 * (frame + kMargin), metrics.height() + 2 * frame);
-}
-
-QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // The text near the caret only: an input method needs no megabyte.
-    const int caret = model_.Cursor();
-    const int start = model_.Snap(caret - kSurrounding);
-    const int end = model_.Snap(caret + kSurrounding);
-    switch (query) {
-        case Qt::ImEnabled:
-            return isEnabled();
-        case Qt::ImCursorRectangle:
-            return view_.CaretRect();
-        case Qt::ImFont:
-            return font();
-        case Qt::ImHints:
-            return static_cast<int>(inputMethodHints());
-        case Qt::ImSurroundingText:
-            return model_.Text().mid(start, end - start);
-        case Qt::ImCursorPosition:
-            return caret - start;
-        case Qt::ImAnchorPosition:
-            return std::clamp(model_.Anchor(), start, end) - start;
-        case Qt::ImCurrentSelection:
-            return model_.SelectedText();
-        default:
-            return QWidget::inputMethodQuery(query);
-    }
 }
 
 bool EditBox::event(QEvent* event) {
@@ -193,6 +185,10 @@ void EditBox::Perform(EditCommand command, bool extend, const QString& typed) {
             model_.Replace(typed, Edit::Typing);
             break;
     }
+    // Text selected with the keys is the primary selection, as with the mouse.
+    if (extend || command == EditCommand::SelectAll) {
+        ClaimPrimarySelection();
+    }
     Changed();
 }
 
@@ -200,65 +196,6 @@ void EditBox::Copy() const {
     if (model_.HasSelection()) {
         QGuiApplication::clipboard()->setText(model_.SelectedText());
     }
-}
-
-void EditBox::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed text counts; the box shows no pre-edit text.
-    if (event->replacementLength() > 0 && !model_.HasSelection()) {
-        const int from = model_.Cursor() + event->replacementStart();
-        model_.Select(from, from + event->replacementLength());
-    }
-    const QString text = PrintableText(EditBoxModel::FirstLine(event->commitString()));
-    if (!text.isEmpty() || event->replacementLength() > 0) {
-        Perform(EditCommand::Type, false, text);
-    }
-    event->accept();
-}
-
-void EditBox::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton) {
-        return;  // the right button's menu comes as an event of its own
-    }
-    const int position = view_.PositionAt(qRound(event->position().x()));
-    model_.MoveCursor(position, event->modifiers() & Qt::ShiftModifier);
-    dragging_ = true;
-    Changed();
-}
-
-void EditBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
-        return;
-    }
-    const int x = qRound(event->position().x());
-    std::optional<int> edge;
-    if (x < view_.Box().left()) {
-        edge = view_.ScrollLeft();
-    } else if (x > view_.Box().right()) {
-        edge = view_.ScrollRight();
-    }
-    model_.MoveCursor(edge ? *edge : view_.PositionAt(x), true);
-    RestartBlink();
-    update();
-}
-
-void EditBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        dragging_ = false;
-    }
-    event->accept();
-}
-
-void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() != Qt::LeftButton) {
-        return;
-    }
-    const int at = view_.PositionAt(qRound(event->position().x()), true);
-    const auto [start, end] = model_.WordAt(at);
-    model_.Select(start, end);
-    dragging_ = false;
-    Changed();
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -286,6 +223,9 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     blink_.stop();  // no timer runs while the box has not the focus
     caretOn_ = false;
     dragging_ = false;
+    // Qt has the input method commit as the focus leaves; what it did not
+    // commit goes.
+    view_.SetPreedit({}, -1, {});
     update();
     QWidget::focusOutEvent(event);
 }
@@ -316,6 +256,7 @@ void EditBox::Changed() {
     view_.ScrollToCaret();
     RestartBlink();
     update();
+    announcer_.Announce();
     if (hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImSurroundingText |
                                                Qt::ImCursorPosition | Qt::ImAnchorPosition);

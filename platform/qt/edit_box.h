@@ -1,6 +1,8 @@
 // The dialogs' edit box: one line of any text of any length, left-aligned,
 // scrolling sideways to keep the caret in view, with the keys, mouse, caret,
-// clipboard and single undo of the classic control.
+// clipboard and single undo of the classic control, and the desktop's habits:
+// the primary selection with its middle-click paste, and text being composed
+// with an input method shown in place.
 //
 // The box shapes and measures only the few hundred characters around what it
 // shows, never the whole text (see EditBoxView), so that typing, moving and
@@ -10,6 +12,7 @@
 #include <QBasicTimer>
 #include <QWidget>
 
+#include "platform/qt/edit_box_announcer.h"
 #include "platform/qt/edit_box_commands.h"
 #include "platform/qt/edit_box_model.h"
 #include "platform/qt/edit_box_view.h"
@@ -32,6 +35,19 @@ public:
     bool hasFrame() const { return frame_; }
     bool hasSelectedText() const { return model_.HasSelection(); }
     int cursorPosition() const { return model_.Cursor(); }
+
+    // For assistive technology (EditBoxAccessible): the text, caret and
+    // selection; selecting and editing as the keys would (nothing while the
+    // box takes no input); where characters are.
+    const EditBoxModel& Model() const { return model_; }
+    void Select(int anchor, int cursor);
+    // Replaces the characters from `start` to `end` by `text` as if it were
+    // typed: up to its first line break, without control characters.
+    void ReplaceAsTyped(int start, int end, const QString& text);
+    // A character's box in widget pixels; empty when it is not shown.
+    QRect CharacterRect(int position) const { return view_.CharacterRect(position); }
+    // The caret position nearest to a point in widget pixels.
+    int PositionAt(const QPoint& point) const { return view_.PositionAt(point.x()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -57,6 +73,10 @@ private:
     // Does what a key or the menu asks; `typed` is the text of a Type.
     void Perform(EditCommand command, bool extend, const QString& typed = {});
     void Copy() const;
+    void ClaimPrimarySelection() const;
+    // A middle click at `position`: the caret goes there and the primary
+    // selection is pasted, as a paste does.
+    void PastePrimarySelection(int position);
     // After any change of the text, caret or selection: scroll to the caret,
     // show it, repaint.
     void Changed();
@@ -67,6 +87,7 @@ private:
 
     EditBoxModel model_;
     EditBoxView view_{model_, *this};
+    EditBoxAnnouncer announcer_{*this, model_};
     bool frame_ = true;
     bool caretOn_ = false;
     bool dragging_ = false;

@@ -30,6 +30,7 @@ QString EditBoxModel::SelectedText() const {
 }
 
 void EditBoxModel::SetText(const QString& text) {
+    Changing(0, text_, text);
     text_ = text;
     cursor_ = anchor_ = Length();
     undo_ = {};
@@ -62,6 +63,7 @@ bool EditBoxModel::Replace(const QString& text, Edit edit) {
         undo_ = {start, text_.mid(start, end - start), text};
         canUndo_ = true;
     }
+    Changing(start, QStringView(text_).mid(start, end - start), text);
     text_.replace(start, end - start, text);
     cursor_ = anchor_ = start + static_cast<int>(text.size());
     lastEdit_ = edit == Edit::Other ? std::nullopt : std::optional<Edit>(edit);
@@ -116,6 +118,8 @@ bool EditBoxModel::Undo() {
     if (!canUndo_) {
         return false;
     }
+    Changing(undo_.position, QStringView(text_).mid(undo_.position, undo_.inserted.size()),
+             undo_.removed);
     text_.replace(undo_.position, undo_.inserted.size(), undo_.removed);
     std::swap(undo_.removed, undo_.inserted);  // now it is the redo
     SetSelection(undo_.position, undo_.position + static_cast<int>(undo_.inserted.size()));

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -29,6 +31,12 @@ public:
     bool CanUndo() const { return canUndo_; }
     // Counts changes of the text, so that views know when to lay it out again.
     unsigned Revision() const { return revision_; }
+
+    // Told of every change of the text just before it is made: at `position`,
+    // `removed` gives way to `inserted`. The views are valid during the call.
+    using ChangeListener =
+        std::function<void(int position, QStringView removed, QStringView inserted)>;
+    void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 
     // Replaces everything; the caret goes to the end and there is nothing to undo.
     void SetText(const QString& text);
@@ -63,6 +71,11 @@ public:
 
 private:
     void SetSelection(int anchor, int cursor);
+    void Changing(int position, QStringView removed, QStringView inserted) const {
+        if (listener_) {
+            listener_(position, removed, inserted);
+        }
+    }
 
     // The last edit, as what it did: at `position`, `removed` gave way to
     // `inserted`. It holds only the text that changed, so that an edit in a
@@ -83,6 +96,7 @@ private:
     // The edit that the next one of the same kind continues, if any.
     std::optional<Edit> lastEdit_;
     unsigned revision_ = 0;
+    ChangeListener listener_;
 };
 
 }  // namespace platform::qt

@@ -28,6 +28,21 @@ void EditBoxView::SetBox(const QRect& box) {
     ScrollToCaret();
 }
 
+void EditBoxView::SetPreedit(const QString& text, int cursor,
+                             const QList<QTextLayout::FormatRange>& formats) {
+    preedit_ = text;
+    preeditCursor_ = cursor;
+    preeditFormats_ = formats;
+    if (formats.isEmpty() && !text.isEmpty()) {
+        QTextLayout::FormatRange underline;
+        underline.start = 0;
+        underline.length = static_cast<int>(text.size());
+        underline.format.setFontUnderline(true);
+        preeditFormats_.append(underline);
+    }
+    shown_.reset();
+}
+
 void EditBoxView::ScrollToCaret() {
     const int caret = model_.Cursor();
     const int width = box_.width();
@@ -40,7 +55,10 @@ void EditBoxView::ScrollToCaret() {
     if (caret < first_ || (caret == first_ && first_ > 0)) {
         // At the end of the text nothing follows the caret: fill the box.
         first_ = StartShowing(caret, caret == model_.Length() ? width - 1 : width / 3);
-    } else if (XOf(caret) >= width) {
+    } else if (XOf(caret) >= width ||
+               (PreeditShown() && XOfIndex(LayoutIndex(caret) + preedit_.size()) >= width)) {
+        // Past the right edge; text being composed leaves a third of the box
+        // for itself.
         first_ = StartShowing(caret, width * 2 / 3);
     }
 }
@@ -65,13 +83,29 @@ int EditBoxView::PositionAt(int x, bool onCharacter) const {
     const QTextLine line = Shown().lineAt(0);
     const int i = line.xToCursor(x - box_.left(), onCharacter ? QTextLine::CursorOnCharacter
                                                               : QTextLine::CursorBetweenCharacters);
-    return model_.Snap(first_ + i);
+    return model_.Snap(PositionOfIndex(i));
 }
 
 QRect EditBoxView::CaretRect() const {
-    const int x = XOf(model_.Cursor());
+    int x = XOf(model_.Cursor());
+    if (PreeditShown() && preeditCursor_ >= 0 && x >= 0 && x < kFarRight) {
+        x = XOfIndex(LayoutIndex(model_.Cursor()) + std::min<int>(preeditCursor_, preedit_.size()));
+    }
     const int left = x < 0 || x >= kFarRight ? box_.left() - 10 : box_.left() + x;
     return QRect(left, TextTop(), 1, widget_.fontMetrics().height());
+}
+
+QRect EditBoxView::CharacterRect(int position) const {
+    const int next = model_.Next(position);
+    if (position < first_ || next == position) {
+        return {};
+    }
+    const int left = XOf(position);
+    const int right = XOf(next);
+    if (right >= kFarRight) {
+        return {};
+    }
+    return QRect(box_.left() + left, TextTop(), right - left, widget_.fontMetrics().height());
 }
 
 void EditBoxView::Draw(QPainter& painter, bool withSelection) const {
@@ -80,8 +114,9 @@ void EditBoxView::Draw(QPainter& painter, bool withSelection) const {
     QList<QTextLayout::FormatRange> selection;
     if (withSelection && model_.HasSelection()) {
         QTextLayout::FormatRange range;
-        range.start = std::clamp(model_.SelectionStart() - first_, 0, shownLength_);
-        range.length = std::clamp(model_.SelectionEnd() - first_, 0, shownLength_) - range.start;
+        const int end = LayoutIndex(first_ + shownLength_);
+        range.start = std::clamp(LayoutIndex(model_.SelectionStart()), 0, end);
+        range.length = std::clamp(LayoutIndex(model_.SelectionEnd()), 0, end) - range.start;
         range.format.setBackground(palette.brush(QPalette::Highlight));
         range.format.setForeground(palette.brush(QPalette::HighlightedText));
         if (range.length > 0) {
@@ -99,7 +134,7 @@ int EditBoxView::WindowLength() const {
     return std::max(64, box_.width() + 64);
 }
 
-std::unique_ptr<QTextLayout> EditBoxView::LayOut(int start, int length) const {
+std::unique_ptr<QTextLayout> EditBoxView::LayOut(int start, int length, bool withPreedit) const {
     auto layout =
         std::make_unique<QTextLayout>(model_.Text().mid(start, length), widget_.font(), &widget_);
     QTextOption option;
@@ -107,6 +142,15 @@ std::unique_ptr<QTextLayout> EditBoxView::LayOut(int start, int length) const {
     option.setTextDirection(Qt::LeftToRight);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
+    const int at = model_.Cursor() - start;
+    if (withPreedit && !preedit_.isEmpty() && at >= 0 && at <= length) {
+        layout->setPreeditArea(at, preedit_);
+        QList<QTextLayout::FormatRange> formats = preeditFormats_;
+        for (QTextLayout::FormatRange& range : formats) {
+            range.start += at;
+        }
+        layout->setFormats(formats);
+    }
     layout->beginLayout();
     layout->createLine();  // one line; endLayout() puts all of the text on it
     layout->endLayout();
@@ -118,20 +162,49 @@ const QTextLayout& EditBoxView::Shown() const {
         shownFirst_ = first_;
         shownLength_ = std::max(0, model_.Snap(first_ + WindowLength()) - first_);
         shownRevision_ = model_.Revision();
-        shown_ = LayOut(first_, shownLength_);
+        shown_ = LayOut(first_, shownLength_, true);
     }
     return *shown_;
+}
+
+bool EditBoxView::PreeditShown() const {
+    const QTextLayout& layout = Shown();
+    return !preedit_.isEmpty() && layout.preeditAreaText() == preedit_;
+}
+
+// The text being composed sits right after the caret in the layout.
+int EditBoxView::LayoutIndex(int position) const {
+    const int index = position - first_;
+    return PreeditShown() && position > model_.Cursor() ? index + static_cast<int>(preedit_.size())
+                                                        : index;
+}
+
+int EditBoxView::PositionOfIndex(int index) const {
+    if (PreeditShown()) {
+        const int at = model_.Cursor() - first_;
+        const int length = static_cast<int>(preedit_.size());
+        if (index > at + length) {
+            index -= length;
+        } else if (index > at) {
+            index = at;  // within the composed text: the caret's place
+        }
+    }
+    return first_ + index;
 }
 
 int EditBoxView::XOf(int position) const {
     if (position < first_) {
         return -1;
     }
-    const QTextLayout& layout = Shown();
+    Shown();  // lays out the window that shownLength_ tells of
     if (position > first_ + shownLength_) {
         return kFarRight;
     }
-    return static_cast<int>(std::floor(layout.lineAt(0).cursorToX(position - first_)));
+    return XOfIndex(LayoutIndex(position));
+}
+
+int EditBoxView::XOfIndex(int index) const {
+    return static_cast<int>(std::floor(Shown().lineAt(0).cursorToX(index)));
 }
 
 int EditBoxView::StartShowing(int position, int room) const {

@@ -4,12 +4,14 @@
 // measured, so nothing here costs more for a longer text.
 #pragma once
 
+#include <QList>
 #include <QRect>
+#include <QString>
+#include <QTextLayout>
 #include <memory>
 #include <optional>
 
 class QPainter;
-class QTextLayout;
 class QWidget;
 
 namespace platform::qt {
@@ -23,6 +25,13 @@ public:
     ~EditBoxView();
     EditBoxView(const EditBoxView&) = delete;
     EditBoxView& operator=(const EditBoxView&) = delete;
+
+    // Text being composed with an input method, shown at the caret as part
+    // of the line, in the input method's formats (underlined without any);
+    // `cursor` is the caret within it, -1 for none. An empty text ends it.
+    void SetPreedit(const QString& text, int cursor,
+                    const QList<QTextLayout::FormatRange>& formats);
+    const QString& Preedit() const { return preedit_; }
 
     // Where the text goes in the widget, set again whenever the size, the
     // frame or the font changes.
@@ -44,6 +53,9 @@ public:
     int PositionAt(int x, bool onCharacter = false) const;
     // The caret, in widget pixels; outside the box when not shown.
     QRect CaretRect() const;
+    // Where the character at `position` is drawn, in widget pixels; empty
+    // when it is not among those laid out.
+    QRect CharacterRect(int position) const;
     // Draws the text shown, and the selection when `withSelection`.
     void Draw(QPainter& painter, bool withSelection) const;
 
@@ -51,7 +63,15 @@ private:
     // How many characters the view lays out: enough to fill its width with
     // anything but zero-width characters.
     int WindowLength() const;
-    std::unique_ptr<QTextLayout> LayOut(int start, int length) const;
+    // Lays out `length` characters from `start`, with the text being
+    // composed when asked and the caret among them.
+    std::unique_ptr<QTextLayout> LayOut(int start, int length, bool withPreedit = false) const;
+    // Where a text position lies in the shown layout, which holds the text
+    // being composed after the caret; and back.
+    int LayoutIndex(int position) const;
+    int PositionOfIndex(int index) const;
+    bool PreeditShown() const;
+    int XOfIndex(int index) const;
     // The laid-out text from the first shown character on, kept until the
     // text, the scroll or the box changes.
     const QTextLayout& Shown() const;
@@ -71,6 +91,9 @@ private:
     mutable int shownFirst_ = 0;
     mutable int shownLength_ = 0;
     mutable unsigned shownRevision_ = 0;
+    QString preedit_;
+    int preeditCursor_ = -1;
+    QList<QTextLayout::FormatRange> preeditFormats_;
 };
 
 }  // namespace platform::qt

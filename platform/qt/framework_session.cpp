@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/message_pump.h"
+#include "platform/qt/accessible_factory.h"
 #include "platform/qt/classic_look.h"
 
 namespace platform::qt {
@@ -10,6 +11,7 @@ namespace platform::qt {
 FrameworkSession::FrameworkSession(const Clock* clock) {
     InstallFontSubstitutes();
     QApplication::setFont(DefaultDialogFont());
+    InstallAccessibleFactory();
     qApp->installEventFilter(&keyboard_);
     MessagePump& pump = MessagePump::Instance();
     pump.SetEventSource(&events_);

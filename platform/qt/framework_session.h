@@ -1,6 +1,7 @@
 // What every run of the framework sets up on top of the Qt application: the
-// dialog font, the dialog keyboard, and the message pump's event source and
-// clock. Undone when it goes.
+// dialog font, the dialog keyboard, the accessibility of its own widgets, and
+// the message pump's event source and clock. Undone when it goes, but for the
+// accessibility, which Qt keeps for the process.
 #pragma once
 
 #include "platform/qt/dialog_keyboard.h"

@@ -17,6 +17,7 @@ namespace platform::testing {
 class WindowDriver {
 public:
     explicit WindowDriver(HWND hwnd) : hwnd_(hwnd) {}
+    HWND Handle() const { return hwnd_; }
 
     // A left-button click on a control, as the mouse would do it (nothing
     // happens when the window takes no input).

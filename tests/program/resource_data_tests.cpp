@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_labels.h"
 #include "platform/image_decoding.h"
 #include "platform/resource_types.h"
 #include "platform/win_styles.h"
@@ -318,6 +319,33 @@ TEST(ResourceDialogs, StripLabelsStandRightOfTheirStripsLevelWithTheAxis) {
         EXPECT_GT(PixelsX(label->x), kStripRight);
         EXPECT_LE(PixelsY(label->y), c.axisRow);
         EXPECT_GT(PixelsY(label->y + label->cy), c.axisRow);
+    }
+}
+
+// A screen reader names the box and each readout after the caption above it;
+// nothing else in either dialog is named by a label.
+TEST(ResourceDialogs, CaptionsNameTheBoxAndTheReadouts) {
+    const std::span<const ControlTemplate> controls = res::kWaveDialogTemplate.controls;
+    const std::vector<int> labels = platform::FindControlLabels(controls);
+    std::vector<std::pair<std::string, std::string>> named;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (labels[i] >= 0) {
+            const std::string what = controls[i].id == IDC_STATIC ? std::string(controls[i].text)
+                                                                  : std::to_string(controls[i].id);
+            named.emplace_back(what, controls[static_cast<std::size_t>(labels[i])].text);
+        }
+    }
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {std::to_string(IDC_LOAD_IMPEDANCE), "Load Impedance"},
+        {"75", "Zo"},
+        {std::to_string(IDC_ZL_VALUE), "ZL"},
+        {std::to_string(IDC_GAMMA_VALUE), "Reflection Coefficient"},
+        {std::to_string(IDC_VMIN_VALUE), "Vmin"},
+        {std::to_string(IDC_VMAX_VALUE), "Vmax"},
+    };
+    EXPECT_EQ(named, expected);
+    for (int label : platform::FindControlLabels(res::kAboutDialogTemplate.controls)) {
+        EXPECT_EQ(label, -1);
     }
 }
 

@@ -1,0 +1,11 @@
+// Qt's accessibility for the widgets the framework makes itself: dialog
+// windows, client areas with their drawn regions, and edit boxes. Qt asks
+// for these only while assistive technology is active.
+#pragma once
+
+namespace platform::qt {
+
+// Once per process; later calls do nothing.
+void InstallAccessibleFactory();
+
+}  // namespace platform::qt

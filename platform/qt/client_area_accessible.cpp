@@ -1,0 +1,90 @@
+#include "platform/qt/client_area_accessible.h"
+
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/drawn_region_accessible.h"
+
+namespace platform::qt {
+
+ClientAreaAccessible::ClientAreaAccessible(QWidget* area)
+    : QAccessibleWidget(area, QAccessible::Client) {}
+
+ClientAreaAccessible::~ClientAreaAccessible() {
+    for (const auto& [region, id] : regionIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+const DrawnRegions* ClientAreaAccessible::Regions() const {
+    const DialogWindow* dialog = DialogWindow::FromWidget(widget()->window());
+    return dialog == nullptr ? nullptr : &dialog->Regions();
+}
+
+int ClientAreaAccessible::ControlCount() const {
+    return QAccessibleWidget::childCount();
+}
+
+int ClientAreaAccessible::childCount() const {
+    const DrawnRegions* regions = Regions();
+    return ControlCount() + (regions == nullptr ? 0 : static_cast<int>(regions->All().size()));
+}
+
+QAccessibleInterface* ClientAreaAccessible::child(int index) const {
+    const int controls = ControlCount();
+    if (index < controls) {
+        return QAccessibleWidget::child(index);
+    }
+    const DrawnRegions* regions = Regions();
+    const auto at = static_cast<std::size_t>(index - controls);
+    if (regions == nullptr || at >= regions->All().size()) {
+        return nullptr;
+    }
+    return RegionInterface(regions->All()[at].id);
+}
+
+int ClientAreaAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const DrawnRegions* regions = Regions();
+    if (const auto* region = dynamic_cast<const DrawnRegionAccessible*>(child);
+        region != nullptr && regions != nullptr) {
+        const std::vector<DrawnRegion>& all = regions->All();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].id == region->Id() && RegionInterface(all[i].id) == child) {
+                return ControlCount() + static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+// Controls lie above what the program draws.
+QAccessibleInterface* ClientAreaAccessible::childAt(int x, int y) const {
+    if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y)) {
+        return control;
+    }
+    const DrawnRegions* regions = Regions();
+    if (regions == nullptr) {
+        return nullptr;
+    }
+    const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+    for (const DrawnRegion& region : regions->All()) {
+        if (region.rect.contains(point)) {
+            return RegionInterface(region.id);
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* ClientAreaAccessible::RegionInterface(int id) const {
+    const DrawnRegions* regions = Regions();
+    if (regions == nullptr || regions->Find(id) == nullptr) {
+        return nullptr;
+    }
+    auto it = regionIds_.find(id);
+    if (it == regionIds_.end()) {
+        auto* region = new DrawnRegionAccessible(widget(), id);
+        it = regionIds_.emplace(id, QAccessible::registerAccessibleInterface(region)).first;
+    }
+    return QAccessible::accessibleInterface(it->second);
+}
+
+}  // namespace platform::qt
