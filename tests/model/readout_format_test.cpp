@@ -188,7 +188,13 @@ std::string ReferenceReadout(double dValue) {
     }
     std::string sDecimals = std::to_string(nScaled % 10000);
     sDecimals.insert(0, 4 - sDecimals.size(), '0');
-    return (dValue < 0.0 ? "-" : "") + std::to_string(nScaled / 10000) + "." + sDecimals;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
+    // a string literal added to a temporary string.
+    std::string sReadout = dValue < 0.0 ? "-" : "";
+    sReadout += std::to_string(nScaled / 10000);
+    sReadout += '.';
+    sReadout += sDecimals;
+    return sReadout;
 }
 
 TEST(ReadoutFormat, AgreesWithAnIndependentRounding) {

@@ -46,7 +46,9 @@ TEST_F(ProgramTest, EveryWayOfEndingEndsTheProgramWithStatusZeroAlsoWhileRunning
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
         Script script;
-        script.Then([&] {
+        // Structured bindings are named in init-captures: clang 14 cannot
+        // capture them otherwise.
+        script.Then([&, &end = end] {
             StartWith("100");
             Ticks(2);
             end();
@@ -70,7 +72,7 @@ TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
     script.Then([&] { StartWith("100"); });
     for (const auto& [name, close] : closings) {
         script.Then([&] { Main().ChooseMenu(ID_FILE_ABOUT); })
-            .Then([&, name = name] {
+            .Then([&, name = name, &close = close] {
                 SCOPED_TRACE(name);
                 EXPECT_EQ(Active().Caption(), "About Tarvelo");
                 EXPECT_FALSE(Main().IsEnabled());
