@@ -104,15 +104,16 @@ if tools=$(grep -E -- '-dev$|^(cmake|ninja-build|make|g\+\+(-[0-9]+)?|gcc(-[0-9]
     <<<"$depends_names"); then
     fail "Depends names build tools: $tools"
 fi
-# Each library that the program links comes from a package that Depends names.
-# dpkg knows a library by the path its package gave, under /lib or /usr/lib
-# (merged on Debian 12): ask for both, and for the file the link ends at.
+# Each library that a program of the package links comes from a package that
+# Depends names. dpkg knows a library by the path its package gave, under /lib
+# or /usr/lib (merged on Debian 12): ask for both, and for the file the link
+# ends at.
 dpkg-deb -x "$deb" "$scratch/contents"
 declare -A candidates=()
 asked=()
-for library in $(objdump -p "$scratch/contents/usr/bin/tarvelo" | awk '$1 == "NEEDED" { print $2 }'); do
+for library in $(objdump -p "$scratch"/contents/usr/bin/* | awk '$1 == "NEEDED" { print $2 }' | sort -u); do
     path=$(ldconfig -p | awk -v name="$library" '$1 == name && /x86-64/ { print $NF; exit }')
-    [[ -n $path ]] || fail "$library, which the program links, is not on this machine"
+    [[ -n $path ]] || fail "$library, which the package's programs link, is not on this machine"
     candidates[$library]="${path#/usr} /usr${path#/usr} $(realpath "$path")"
     read -r -a paths <<<"${candidates[$library]}"
     asked+=("${paths[@]}")
