@@ -185,6 +185,12 @@ if ! out=$(appstreamcli validate --pedantic --no-net "$metainfo_file" 2>&1) ||
     [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
     fail "appstreamcli: $out"
 fi
+# The same as a tree, as a software centre reads it: the metadata with the
+# menu entry that it names.
+if ! out=$(appstreamcli validate-tree --pedantic --no-net "$scratch/contents" 2>&1) ||
+    [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
+    fail "appstreamcli validate-tree: $out"
+fi
 grep -qx "Exec=tarvelo" "$desktop_file" || fail "the desktop entry does not start tarvelo"
 
 # --- Running it -----------------------------------------------------------------
