@@ -1,6 +1,14 @@
-# Warnings are errors everywhere, and floating point stays strict IEEE double:
-# no fast-math, and no fused multiply-add that would change a rounding.
-add_compile_options(-Wall -Wextra -Werror)
+# Warnings are on for every build. They are errors only where asked for
+# (TARVELO_WERROR, on in the project's scripts and CI): a distribution's build
+# with its own flags and compiler must not fail on a warning.
+option(TARVELO_WERROR "Treat compiler warnings as errors" OFF)
+add_compile_options(-Wall -Wextra)
+if(TARVELO_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+# Floating point stays strict IEEE double: no fast-math, and no fused
+# multiply-add that would change a rounding.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-ffp-contract=off -fno-fast-math)
 endif()

@@ -1,6 +1,7 @@
 #include "platform/CWinApp.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/CDialog.h"
@@ -17,15 +18,40 @@ CWinApp*& CurrentApp() {
     return app;
 }
 
-std::filesystem::path ProgramFile() {
+// The program's own file as the kernel knows it; empty if it cannot tell.
+std::filesystem::path OwnFile() {
     std::error_code error;
     std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("program") : file;
+    return error ? std::filesystem::path() : file;
 }
 
-// The help file is the program file with its extension, if any, replaced.
+std::string ProgramName() {
+    const std::filesystem::path file = OwnFile();
+    return file.empty() ? "program" : file.stem().string();
+}
+
+// The help is an HTML page named after the program. An installed program
+// <prefix>/bin/<name> keeps it with its data, in <prefix>/share/<name>/; in a
+// build tree it lies beside the program. Both places come from the program's
+// own file only, never from the environment or the working directory, so
+// that nothing outside the installation chooses what F1 opens. Empty when
+// neither holds the page.
 std::filesystem::path HelpFile() {
-    return ProgramFile().replace_extension(".HLP");
+    const std::filesystem::path program = OwnFile();
+    if (program.empty()) {
+        return {};
+    }
+    const std::filesystem::path name = program.stem();
+    const std::filesystem::path page = std::filesystem::path(name).concat(".html");
+    const std::filesystem::path directory = program.parent_path();
+    for (const std::filesystem::path& file :
+         {directory.parent_path() / "share" / name / page, directory / page}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) {
+            return file;
+        }
+    }
+    return {};
 }
 
 // The template id of the dialog that has the focus: the innermost one running.
@@ -41,7 +67,7 @@ UINT FocusedDialogTemplate() {
 }  // namespace
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
-    : m_strAppName(lpszAppName != nullptr ? lpszAppName : ProgramFile().stem().string()),
+    : m_strAppName(lpszAppName != nullptr ? lpszAppName : ProgramName()),
       m_pPreviousApp(CurrentApp()) {
     CurrentApp() = this;
 }
@@ -87,8 +113,7 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
 void CWinApp::OnHelp() {
     const DWORD topic = HID_BASE_RESOURCE + FocusedDialogTemplate();
     const std::filesystem::path file = HelpFile();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error) || !platform::LaunchHelp(file, topic)) {
+    if (file.empty() || !platform::LaunchHelp(file, topic)) {
         AfxMessageBox("Failed to launch help.");
     }
 }

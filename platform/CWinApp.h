@@ -26,8 +26,9 @@ public:
     BOOL Enable3dControlsStatic();
     HICON LoadIcon(UINT nIDResource) const;
 
-    // Opens the help file beside the program at the topic of the dialog that
-    // has the focus, or tells the user that it could not.
+    // Opens the program's help page (<prefix>/share/<name>/<name>.html for
+    // <prefix>/bin/<name>, or <name>.html beside the program) for the dialog
+    // that has the focus, or tells the user that it could not.
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;

@@ -9,14 +9,22 @@ packages=(
     qt6-base-dev libfontconfig-dev fonts-liberation
     libgif-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The Debian package: CPack computes its dependencies with dpkg-shlibdeps.
+    dpkg-dev
 )
 if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     # The end-to-end test runs the program in a real X server with a window manager.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
     # The accessibility test: a session bus, the AT-SPI bus and a client of it.
     packages+=(dbus-bin at-spi2-core python3-pyatspi)
-    # Fuzzing: clang with its libFuzzer runtime, and llvm-symbolizer for the stacks.
+    # clang: the second release build, and fuzzing with its libFuzzer runtime and
+    # llvm-symbolizer for the stacks.
     packages+=(clang libclang-rt-14-dev llvm)
+    # The package test: lintian, the validators of the desktop entry and of the
+    # AppStream metadata, gtk-launch to start the program from its menu entry,
+    # and xdg-utils, which the package recommends for its help (present, so
+    # that installing the package does not pull it in with all it recommends).
+    packages+=(lintian desktop-file-utils appstream libgtk-3-bin xdg-utils)
 fi
 
 if [[ "${1:-}" == "--orca" ]]; then

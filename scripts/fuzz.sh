@@ -26,7 +26,7 @@ done
 
 "$root/scripts/deps.sh" --test
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTARVELO_FUZZ=ON -DTARVELO_BUILD_TESTS=OFF -DTARVELO_BUILD_BENCHMARKS=OFF >/dev/null
+    -DTARVELO_FUZZ=ON -DTARVELO_WERROR=ON -DTARVELO_BUILD_TESTS=OFF -DTARVELO_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target tarvelo_fuzz
 
 keep=1

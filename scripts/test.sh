@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarvelo and runs every test: the normal build,
-# the sanitizer build (address and undefined behaviour), the end-to-end test and
-# a short fuzzing run.
+# Installs what is missing, then builds and tests Tarvelo as CI does:
+#
+#   1. the release build with GCC (-O3, NDEBUG, warnings as errors): every test,
+#      including the Debian package, made from this same build, installed,
+#      run and purged again (it needs root and skips without it);
+#   2. the release build with clang: every test but the package's;
+#   3. the sanitizer build (address and undefined behaviour): every test but
+#      those of a real window and of the package;
+#   4. a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --test
 jobs=$(nproc)
 
-echo "== build and test"
+echo "== GCC release build and test, and the package"
 "$root/scripts/build.sh" build
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
+echo "== clang release build and test"
+CC=clang CXX=clang++ "$root/scripts/build.sh" build-clang -DTARVELO_BUILD_BENCHMARKS=OFF
+ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$jobs" -LE package
+
 echo "== sanitizer build and test"
-"$root/scripts/build.sh" build-sanitize -DTARVELO_SANITIZE=ON -DTARVELO_BUILD_BENCHMARKS=OFF
+# With debug information, for the sanitizers' stack traces.
+"$root/scripts/build.sh" build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTARVELO_SANITIZE=ON -DTARVELO_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE e2e
+    ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE 'e2e|package'
 
 echo "== fuzzing (short)"
 "$root/scripts/fuzz.sh" 5

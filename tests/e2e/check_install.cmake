@@ -1,7 +1,8 @@
 # Installs the build tree BUILD_DIR into PREFIX (emptied first) and checks the
-# installed files: the program, tarvelo-export and its manual page, the icon
-# theme PNGs with the right sizes, the desktop entry and the AppStream metadata
-# with the version of the record.
+# installed files: the program and tarvelo-export, the icon theme PNGs with the
+# right sizes, the desktop entry, the AppStream metadata with the project's
+# VERSION, the manual pages, the user guide that F1 opens, and the licence and
+# changelog.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,8 +12,11 @@ if(NOT result EQUAL 0)
 endif()
 
 set(problems "")
-foreach(file bin/tarvelo share/applications/tarvelo.desktop share/metainfo/tarvelo.metainfo.xml
-        bin/tarvelo-export share/man/man1/tarvelo-export.1)
+set(metainfo share/metainfo/io.github.tarvelo.tarvelo.metainfo.xml)
+foreach(file bin/tarvelo share/applications/io.github.tarvelo.tarvelo.desktop ${metainfo}
+        share/man/man1/tarvelo.1.gz share/tarvelo/tarvelo.html share/tarvelo/screenshot.png
+        share/doc/tarvelo/copyright share/doc/tarvelo/changelog.gz
+        bin/tarvelo-export share/man/man1/tarvelo-export.1.gz)
     if(NOT EXISTS "${PREFIX}/${file}")
         string(APPEND problems "missing ${file}\n")
     endif()
@@ -39,10 +43,11 @@ foreach(size 16 32 64 128 256)
     endif()
 endforeach()
 
-if(EXISTS "${PREFIX}/share/metainfo/tarvelo.metainfo.xml")
-    file(READ "${PREFIX}/share/metainfo/tarvelo.metainfo.xml" metainfo)
-    if(NOT metainfo MATCHES "<release version=\"1\\.0\\.0\\.1\"")
-        string(APPEND problems "the metainfo does not name version 1.0.0.1\n")
+if(EXISTS "${PREFIX}/${metainfo}")
+    file(READ "${PREFIX}/${metainfo}" text)
+    string(FIND "${text}" "<release version=\"${VERSION}\"" at)
+    if(at EQUAL -1)
+        string(APPEND problems "the metainfo does not name version ${VERSION}\n")
     endif()
 endif()
 

@@ -23,7 +23,11 @@ x_session_start e2e-a11y "$python"
     fail "python3-pyatspi is missing; scripts/deps.sh --test installs it"
 a11y_session_start
 
-"$program" >"$work/program.log" 2>&1 &
+# A copy without the user guide beside it, so that F1 fails to find help and
+# shows the alert that the client reads.
+mkdir "$work/bin"
+cp "$program" "$work/bin/tarvelo"
+"$work/bin/tarvelo" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 

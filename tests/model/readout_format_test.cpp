@@ -107,9 +107,14 @@ TEST(ReadoutFormat, FirstStageCarryOutOfTheFirstDigitMovesThePoint) {
             EXPECT_EQ(FormatReadout(c.dValue), sign + "0.0000");
         } else {
             // 10^(nPoint - 1): a 1, then zeros up to the fourth decimal.
-            EXPECT_EQ(rounded.sDigits, "1" + std::string(c.nPoint + 3, '0'));
-            EXPECT_EQ(FormatReadout(c.dValue),
-                      sign + "1" + std::string(c.nPoint - 1, '0') + ".0000");
+            // (Appended, not added to a temporary: GCC 12 at -O3 warns
+            // falsely of overlapping copies in the latter.)
+            std::string digits = "1";
+            digits.append(c.nPoint + 3, '0');
+            EXPECT_EQ(rounded.sDigits, digits);
+            std::string text = sign;
+            text.append("1").append(c.nPoint - 1, '0').append(".0000");
+            EXPECT_EQ(FormatReadout(c.dValue), text);
         }
     }
 }
@@ -237,7 +242,13 @@ std::string ReferenceReadout(double dValue) {
     }
     std::string sDecimals = std::to_string(nScaled % 10000);
     sDecimals.insert(0, 4 - sDecimals.size(), '0');
-    return (dValue < 0.0 ? "-" : "") + std::to_string(nScaled / 10000) + "." + sDecimals;
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
+    // a string literal added to a temporary string.
+    std::string sReadout = dValue < 0.0 ? "-" : "";
+    sReadout += std::to_string(nScaled / 10000);
+    sReadout += '.';
+    sReadout += sDecimals;
+    return sReadout;
 }
 
 TEST(ReadoutFormat, AgreesWithAnIndependentRounding) {

@@ -240,6 +240,9 @@ TEST_F(Dialogs, IconsAndPicturesComeFromTheResourceFiles) {
     script.Run([&] { pictures.DoModal(); });
 }
 
+// The help page is found from the test program's own file, as the program's
+// is: <dir>/../share/platform_tests/platform_tests.html as if installed, or
+// <dir>/platform_tests.html beside it as in a build tree.
 class Help : public Dialogs {
 protected:
     Help() {
@@ -250,19 +253,38 @@ protected:
     }
     ~Help() override {
         platform::SetHelpLauncher(nullptr);
-        std::filesystem::remove(HelpFile());
+        RemovePages();
     }
 
-    static std::filesystem::path HelpFile() {
-        return std::filesystem::read_symlink("/proc/self/exe").replace_extension(".HLP");
+    static std::filesystem::path Program() {
+        return std::filesystem::read_symlink("/proc/self/exe");
+    }
+    static std::filesystem::path PageBesideTheProgram() {
+        return Program().replace_extension(".html");
+    }
+    static std::filesystem::path ShareDirectory() {
+        return Program().parent_path().parent_path() / "share";
+    }
+    static std::filesystem::path InstalledPage() {
+        return ShareDirectory() / Program().stem() / PageBesideTheProgram().filename();
+    }
+    static void WritePage(const std::filesystem::path& file) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "<p>help</p>";
+    }
+    static void RemovePages() {
+        std::filesystem::remove(PageBesideTheProgram());
+        std::filesystem::remove(InstalledPage());
+        std::filesystem::remove(InstalledPage().parent_path());
+        std::filesystem::remove(ShareDirectory());  // only if the test made it, empty
     }
 
     std::vector<std::pair<std::filesystem::path, DWORD>> opened;
     bool launcherSucceeds = true;
 };
 
-TEST_F(Help, F1OpensTheHelpFileBesideTheProgramAtTheDialogsTopic) {
-    std::ofstream(HelpFile()) << "help";
+TEST_F(Help, F1OpensTheHelpPageAtTheTopicOfTheDialogWithTheFocus) {
+    WritePage(PageBesideTheProgram());
     CDialog box(IDD_BOX);
     dialog.box = &box;
     Script script;
@@ -281,14 +303,47 @@ TEST_F(Help, F1OpensTheHelpFileBesideTheProgramAtTheDialogsTopic) {
         .Then([&] { Active().Press("Escape"); });
     Run(script);
     using Opened = std::vector<std::pair<std::filesystem::path, DWORD>>;
-    EXPECT_EQ(opened, (Opened{{HelpFile(), 0x20000 + IDD_MAIN}, {HelpFile(), 0x20000 + IDD_BOX}}));
+    EXPECT_EQ(opened, (Opened{{PageBesideTheProgram(), 0x20000 + IDD_MAIN},
+                              {PageBesideTheProgram(), 0x20000 + IDD_BOX}}));
+}
+
+// An installed program's page is in its share directory, and a build tree's
+// beside the program; a directory of the page's name is no page.
+TEST_F(Help, TheHelpPageIsTheInstalledOneElseTheOneBesideTheProgram) {
+    enum class Layout { Installed, BesideTheProgram, Both, DirectoryInstalledPageBeside };
+    const std::pair<Layout, std::filesystem::path> cases[] = {
+        {Layout::Installed, InstalledPage()},
+        {Layout::BesideTheProgram, PageBesideTheProgram()},
+        {Layout::Both, InstalledPage()},
+        {Layout::DirectoryInstalledPageBeside, PageBesideTheProgram()},
+    };
+    for (const auto& [layout, expected] : cases) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        RemovePages();
+        if (layout == Layout::Installed || layout == Layout::Both) {
+            WritePage(InstalledPage());
+        }
+        if (layout != Layout::Installed) {
+            WritePage(PageBesideTheProgram());
+        }
+        if (layout == Layout::DirectoryInstalledPageBeside) {
+            std::filesystem::create_directories(InstalledPage());
+        }
+        opened.clear();
+        app.m_pMainWnd = &dialog;
+        Script script;
+        script.Then([] { Active().Press("F1"); }).Then([] { Active().Press("Escape"); });
+        Run(script);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].first, expected);
+    }
 }
 
 TEST_F(Help, WithoutAHelpFileAMessageBoxSaysSo) {
     for (bool fileExists : {false, true}) {
         SCOPED_TRACE(fileExists ? "the viewer fails" : "no help file");
         if (fileExists) {
-            std::ofstream(HelpFile()) << "help";
+            WritePage(PageBesideTheProgram());
             launcherSucceeds = false;
         }
         app.m_pMainWnd = &dialog;

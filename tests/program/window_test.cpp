@@ -48,7 +48,9 @@ TEST_F(ProgramTest, EveryWayOfEndingEndsTheProgramWithStatusZeroAlsoWhileRunning
         SCOPED_TRACE(name);
         StartOfProcess();
         Script script;
-        script.Then([&] {
+        // Structured bindings are named in init-captures: clang 14 cannot
+        // capture them otherwise.
+        script.Then([&, &end = end] {
             StartWith("100");
             Ticks(2);
             end();
@@ -74,7 +76,7 @@ TEST_F(ProgramTest, TheAboutBoxLeavesTheAnimationRunningAndTakesAllInput) {
     script.Then([&] { StartWith("100"); });
     for (const auto& [name, close] : closings) {
         script.Then([&] { Main().ChooseMenu(ID_FILE_ABOUT); })
-            .Then([&, name = name] {
+            .Then([&, name = name, &close = close] {
                 SCOPED_TRACE(name);
                 EXPECT_EQ(Active().Caption(), "About Tarvelo");
                 EXPECT_FALSE(Main().IsEnabled());

@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: builds it with CPack from a build tree,
+# checks its name, its dependencies and lintian's verdict, installs it with
+# apt-get (which pulls in whatever it depends on), checks that its files are
+# where the desktop looks for them and that the validators accept them, runs
+# /usr/bin/tarvelo in a private X session (Xvfb and openbox) and finds its
+# window with its strips, presses F1 and sees the installed guide handed to the
+# desktop's viewer, starts the program again from its menu entry with
+# gtk-launch, then purges the package and checks that nothing of it is left.
+#
+#   run_package.sh <build dir> <version> <check_strips>
+#
+# It changes the machine, so it leaves it as it found it, also when it fails:
+# the package and exactly the packages that its installation pulled in are
+# purged again. It needs root, and skips (status 77) without it, or when a
+# tarvelo package is installed or a file of the package is already on disk,
+# which this test would replace and then remove. With
+# TARVELO_PACKAGE_TEST_REQUIRED=1 (as in CI) a reason to skip is a failure.
+set -euo pipefail
+
+[[ $# -eq 3 ]] || { echo "usage: $0 <build dir> <version> <check_strips>" >&2; exit 2; }
+build=$(realpath "$1")
+version=$2
+checker=$(realpath "$3")
+export LC_ALL=C
+
+readonly package=tarvelo app_id=io.github.tarvelo.tarvelo
+readonly desktop_file=/usr/share/applications/$app_id.desktop
+readonly metainfo_file=/usr/share/metainfo/$app_id.metainfo.xml
+readonly guide=/usr/share/tarvelo/tarvelo.html
+
+skip() {
+    if [[ ${TARVELO_PACKAGE_TEST_REQUIRED:-0} == 1 ]]; then
+        echo "package: cannot run: $*" >&2
+        exit 1
+    fi
+    echo "package: skipped: $*"
+    exit 77
+}
+[[ $(id -u) -eq 0 ]] || skip "installing a package needs root"
+if dpkg-query -W "$package" >/dev/null 2>&1; then
+    skip "a $package package is known to dpkg ($(dpkg-query -W -f='${Version}, ${db:Status-Abbrev}' "$package")); purge it first"
+fi
+
+# shellcheck source-path=SCRIPTDIR source=program_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_session.sh"
+x_session_start package cpack dpkg-deb dpkg-shlibdeps apt-get lintian desktop-file-validate \
+    appstreamcli gtk-launch objdump xwininfo import
+
+# The package and the logs lie apart from the session's files: apt reads the
+# package as an unprivileged user of its own.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-package.XXXXXX")
+chmod 755 "$scratch"
+installed_by_test=0
+pulled_in=()
+
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ { print $2 }' | sort
+}
+purge() {
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=120 \
+        "$package" "${pulled_in[@]}" >"$scratch/purge.log" 2>&1 ||
+        { cat "$scratch/purge.log" >&2; return 1; }
+    installed_by_test=0
+}
+# The programs first, then the package and what it pulled in, if this test
+# installed them; a purge that fails fails the test.
+cleanup() {
+    local status=$?
+    ((status == 0 || status == 77)) || echo "package: failed (status $status)" >&2
+    x_session_cleanup
+    if ((installed_by_test)); then
+        echo "package: purging $package ${pulled_in[*]}" >&2
+        purge || status=1
+    fi
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap cleanup EXIT
+
+say() { echo "package: [${SECONDS} s] $*"; }
+show_log() { [[ -s $1 ]] && sed 's/^/    /' "$1" >&2; return 0; }
+
+# --- The package and what lintian says of it -----------------------------------
+say "building it with cpack"
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+    { show_log "$scratch/cpack.log"; fail "cpack failed"; }
+deb_name=${package}_${version}_$(dpkg --print-architecture).deb
+[[ -f $scratch/cpack/$deb_name ]] ||
+    fail "no $deb_name; cpack made: $(cd "$scratch/cpack" && echo ./*.deb)"
+deb=$scratch/$deb_name
+mv "$scratch/cpack/$deb_name" "$deb"
+rm -rf "$scratch/cpack"
+chmod 644 "$deb"
+
+[[ $(dpkg-deb -f "$deb" Package) == "$package" ]] || fail "the package is not called $package"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+say "Depends: $depends"
+# The package names, one a line, without versions.
+depends_names=$(sed -E 's/[,|]/\n/g' <<<"$depends" | sed -E 's/\(.*\)//; s/[[:space:]]//g' | sort -u)
+grep -qx fonts-liberation <<<"$depends_names" || fail "Depends lacks fonts-liberation, the dialog font"
+if tools=$(grep -E -- '-dev$|^(cmake|ninja-build|make|g\+\+(-[0-9]+)?|gcc(-[0-9]+)?|clang(-[0-9]+)?)$' \
+    <<<"$depends_names"); then
+    fail "Depends names build tools: $tools"
+fi
+# Each library that a program of the package links comes from a package that
+# Depends names. dpkg knows a library by the path its package gave, under /lib
+# or /usr/lib (merged on Debian 12): ask for both, and for the file the link
+# ends at.
+dpkg-deb -x "$deb" "$scratch/contents"
+declare -A candidates=()
+asked=()
+for library in $(objdump -p "$scratch"/contents/usr/bin/* | awk '$1 == "NEEDED" { print $2 }' | sort -u); do
+    path=$(ldconfig -p | awk -v name="$library" '$1 == name && /x86-64/ { print $NF; exit }')
+    [[ -n $path ]] || fail "$library, which the package's programs link, is not on this machine"
+    candidates[$library]="${path#/usr} /usr${path#/usr} $(realpath "$path")"
+    read -r -a paths <<<"${candidates[$library]}"
+    asked+=("${paths[@]}")
+done
+dpkg-query -S "${asked[@]}" 2>/dev/null | sed -E 's/^([^:,]+)(:[^:]*)?: /\1 /' >"$scratch/owners" || true
+for library in "${!candidates[@]}"; do
+    owner=$(awk -v paths="${candidates[$library]}" '
+        BEGIN { n = split(paths, list, " "); for (i = 1; i <= n; i++) wanted[list[i]] = 1 }
+        $2 in wanted { print $1; exit }' "$scratch/owners")
+    [[ -n $owner ]] || fail "no package owns $library"
+    grep -qx "$owner" <<<"$depends_names" || fail "$library comes from $owner, which Depends lacks"
+done
+
+say "lintian"
+# Errors and warnings fail the test; the informational notes are shown.
+lintian_status=0
+lintian --display-info --pedantic --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+sed -i '/^running with root privileges is not recommended!$/d' "$scratch/lintian.log"
+((lintian_status == 0)) || { show_log "$scratch/lintian.log"; fail "lintian found errors or warnings"; }
+
+# The package's paths, and those of its directories that exist already.
+dpkg-deb -c "$deb" | awk '{ sub(/^\./, "", $6); sub(/\/$/, "", $6); if ($6 != "") print $6 }' \
+    >"$scratch/paths"
+: >"$scratch/directories-before"
+while read -r path; do
+    if [[ -d $path ]]; then
+        echo "$path" >>"$scratch/directories-before"
+    elif [[ -e $path || -L $path ]]; then
+        skip "$path is already on disk; installing the package would replace it"
+    fi
+done <"$scratch/paths"
+
+# --- Installing -----------------------------------------------------------------
+installed_packages >"$scratch/before"
+say "apt-get install ./$deb_name"
+installed_by_test=1
+install_status=0
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=120 \
+    "$deb" >"$scratch/install.log" 2>&1 || install_status=$?
+# apt holds the dpkg lock meanwhile: what came since is what it installed.
+mapfile -t pulled_in < <(installed_packages | comm -13 "$scratch/before" - |
+    grep -vE "^$package(:.*)?\$" || true)
+((install_status == 0)) || { show_log "$scratch/install.log"; fail "apt-get install failed"; }
+say "installed; it pulled in: ${pulled_in[*]:-nothing, all was there}"
+[[ $(dpkg-query -W -f='${Status}' "$package") == "install ok installed" ]] ||
+    fail "$package is not installed"
+
+# Where the desktop, the shell and man look for them.
+dpkg -L "$package" >"$scratch/listed"
+for path in /usr/bin/tarvelo /usr/bin/tarvelo-export "$desktop_file" "$metainfo_file" "$guide" \
+    /usr/share/tarvelo/screenshot.png /usr/share/man/man1/tarvelo.1.gz \
+    /usr/share/man/man1/tarvelo-export.1.gz \
+    /usr/share/doc/tarvelo/copyright /usr/share/doc/tarvelo/changelog.gz \
+    /usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/tarvelo.png; do
+    grep -qx "$path" "$scratch/listed" || fail "dpkg -L $package does not list $path"
+    [[ -f $path ]] || fail "dpkg -L lists $path, but it is not on disk"
+done
+[[ $(command -v tarvelo) == /usr/bin/tarvelo ]] || fail "the shell does not find tarvelo"
+if command -v man >/dev/null; then
+    [[ $(man -w tarvelo) == /usr/share/man/man1/tarvelo.1.gz ]] || fail "man does not find tarvelo(1)"
+fi
+# The export runs from the package with the libraries it pulled in.
+QT_QPA_PLATFORM=offscreen /usr/bin/tarvelo-export --load 100 --frames 2 -o "$scratch/export.png" \
+    2>"$scratch/export.log" || fail "tarvelo-export failed: $(cat "$scratch/export.log")"
+[[ -s $scratch/export.png ]] || fail "tarvelo-export wrote no picture"
+
+say "desktop-file-validate and appstreamcli validate"
+if ! out=$(desktop-file-validate --no-hints "$desktop_file" 2>&1) || [[ -n $out ]]; then
+    fail "desktop-file-validate: $out"
+fi
+# --no-net: the web addresses in the metadata are not fetched (CI may have no
+# network); all else is checked, pedantic notes included.
+if ! out=$(appstreamcli validate --pedantic --no-net "$metainfo_file" 2>&1) ||
+    [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
+    fail "appstreamcli: $out"
+fi
+# The same as a tree, as a software centre reads it: the metadata with the
+# menu entry that it names.
+if ! out=$(appstreamcli validate-tree --pedantic --no-net "$scratch/contents" 2>&1) ||
+    [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
+    fail "appstreamcli validate-tree: $out"
+fi
+grep -qx "Exec=tarvelo" "$desktop_file" || fail "the desktop entry does not start tarvelo"
+
+# --- Running it -----------------------------------------------------------------
+# Menu entries and icons from the desktop's default places only.
+unset XDG_DATA_DIRS XDG_DATA_HOME
+# F1's viewer: Qt hands the page to xdg-open, and this one writes down what
+# it was given.
+mkdir "$work/viewer"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$work/viewer.txt" >"$work/viewer/xdg-open"
+chmod +x "$work/viewer/xdg-open"
+export PATH="$work/viewer:$PATH"
+
+say "/usr/bin/tarvelo in a private X session"
+program_start /usr/bin/tarvelo "$checker"
+xdotool key F1
+viewer_called() { program_alive && [[ -s $work/viewer.txt ]]; }
+poll 10 viewer_called || fail "F1 handed nothing to the desktop's viewer"
+[[ $(cat "$work/viewer.txt") == "file://$guide" ]] ||
+    fail "F1 handed the viewer $(cat "$work/viewer.txt"), not file://$guide"
+[[ $(program_windows | wc -l) -eq 1 ]] || fail "F1 opened a window of the program (a message box?)"
+xdotool key Escape
+program_ended_well Escape
+
+say "gtk-launch $app_id"
+# The menu entry starts the program; its window tells which process it is.
+NO_AT_BRIDGE=1 gtk-launch "$app_id" >"$work/gtk-launch.log" 2>&1 || fail "gtk-launch failed"
+launched_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Tarvelo$' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$id") == Tarvelo ]] && window=$id && return 0
+    done
+    return 1
+}
+poll 10 launched_window || fail "no window captioned Tarvelo after gtk-launch"
+program_pid=$(xdotool getwindowpid "$window")
+pids+=("$program_pid")
+[[ $(readlink "/proc/$program_pid/exe") == /usr/bin/tarvelo ]] ||
+    fail "the menu entry started $(readlink "/proc/$program_pid/exe"), not /usr/bin/tarvelo"
+xdotool key Escape
+poll 10 program_gone || fail "Escape did not end the program started from the menu entry"
+unset 'pids[-1]'
+
+# --- Removing it ----------------------------------------------------------------
+say "apt-get purge $package ${pulled_in[*]}"
+purge || fail "apt-get purge failed"
+! dpkg-query -W "$package" >/dev/null 2>&1 || fail "dpkg still knows $package after the purge"
+left=()
+while read -r path; do
+    [[ -e $path || -L $path ]] || continue
+    [[ -d $path ]] && grep -qx "$path" "$scratch/directories-before" && continue
+    left+=("$path")
+done <"$scratch/paths"
+for path in /var/lib/dpkg/info/"$package".*; do
+    [[ -e $path ]] && left+=("$path")
+done
+((${#left[@]} == 0)) || fail "left on disk after the purge: ${left[*]}"
+
+say "lintian's informational notes:"
+sed 's/^/    /' "$scratch/lintian.log"
+say "passed"
