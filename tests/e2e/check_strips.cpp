@@ -343,13 +343,16 @@ std::vector<Difference> Compare(const Image& image, Origin o, int nFrame, double
 
 // How many columns show the frame's total pixel, which is drawn last in its
 // column and so is never covered: a cheap filter, and a closeness measure.
-int TotalHits(const Image& image, Origin o, int nFrame, double dGamma) {
+// With `all`, it stops at the first column that does not.
+int TotalHits(const Image& image, Origin o, int nFrame, double dGamma, bool all = false) {
     const Rgb blue = FromColorref(TOTAL_COLOR);
     int hits = 0;
     for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
         const int y = ComputeTraceRows(nFrame, dGamma, x).nTotal;
         if (kStrips[2].Contains(x, y) && image.At(o.x + x, o.y + y) == blue) {
             ++hits;
+        } else if (all) {
+            break;
         }
     }
     return hits;
@@ -374,20 +377,23 @@ int CheckFrame(const Located& located, int nLoadImpedance) {
                 located.screen.y, nLoadImpedance, dGamma);
 
     std::vector<int> matches;
-    int closest = kFirstFrame;
-    int closestHits = -1;
     for (int n = kFirstFrame; n <= kLastFrame; ++n) {
-        const int hits = TotalHits(image, o, n, dGamma);
-        if (hits > closestHits) {
-            closest = n;
-            closestHits = hits;
-        }
-        if (hits == TRACE_COLUMN_COUNT && Compare(image, o, n, dGamma).empty()) {
+        if (TotalHits(image, o, n, dGamma, true) == TRACE_COLUMN_COUNT &&
+            Compare(image, o, n, dGamma).empty()) {
             matches.push_back(n);
         }
     }
 
     if (matches.empty()) {
+        int closest = kFirstFrame;
+        int closestHits = -1;
+        for (int n = kFirstFrame; n <= kLastFrame; ++n) {
+            const int hits = TotalHits(image, o, n, dGamma);
+            if (hits > closestHits) {
+                closest = n;
+                closestHits = hits;
+            }
+        }
         const std::vector<Difference> differences = Compare(image, o, closest, dGamma);
         std::fprintf(stderr,
                      "check_strips: the strips show no frame exactly; the closest is frame %d, "
