@@ -110,6 +110,7 @@ strips_moving "behind the About box"
 xdotool key Return
 poll 5 notice_gone || fail "Enter did not close the About box"
 poll 5 dialog_enabled || fail "the main dialog takes no input after the About box"
+poll 5 main_window_active || fail "the main dialog did not get the keyboard back after the About box"
 strips_whole_frames "after the About box"
 
 xdotool key F1
@@ -117,6 +118,7 @@ poll 5 dialog_disabled || fail "F1 showed no message box over the main dialog"
 strips_moving "behind the help message box"
 xdotool key Escape
 poll 5 dialog_enabled || fail "Escape did not close the help message box"
+poll 5 main_window_active || fail "the main dialog did not get the keyboard back after the message box"
 strips_whole_frames "after the help message box"
 
 click_title_button minimize
@@ -125,6 +127,7 @@ sleep 0.3
 program_alive
 xdotool keydown super key Tab keyup super
 strips_back || fail "Super+Tab did not bring the window back"
+poll 5 main_window_active || fail "the main dialog did not get the keyboard back after Super+Tab"
 strips_whole_frames "after the window came back"
 
 click "$start_x" "$start_y"
@@ -153,6 +156,7 @@ open_about
 xdotool key alt+F4
 poll 5 notice_gone || fail "Alt+F4 did not close the About box"
 poll 5 dialog_enabled || fail "the main dialog takes no input after Alt+F4 on the About box"
+poll 5 main_window_active || fail "the main dialog did not get the keyboard back after the About box"
 strips_whole_frames "after Alt+F4 on the About box"
 xdotool key alt+F4
 program_ended_well "Alt+F4"
