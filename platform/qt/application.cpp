@@ -15,8 +15,17 @@ int RunApplication(int argc, char** argv) {
     // good part of start-up. It needs nothing of Qt, so it runs meanwhile Qt
     // connects to the display; Qt's own FcInit later finds it done.
     std::thread fontSetUp([] { FcInit(); });
-    // Whole-number scaling only, so that a client pixel stays a sharp square.
+    // Whole-number scaling only, so that a client pixel stays a sharp square:
+    // the desktop's 150 % makes 2, its 125 % makes 1.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // A scale the user sets with QT_SCALE_FACTOR is the scale, rather than a
+    // factor on top of the desktop's (Xft.dpi). A Wayland compositor's output
+    // scale is not Qt's to leave out, and stays under it.
+    const bool userScaleOnly = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
+                               !qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING");
+    if (userScaleOnly) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
     // Menus stay in the window. Asking the desktop for a global menu bar
     // would start a session bus connection (and, without a bus, a bus
     // daemon) before the window can show.
@@ -32,8 +41,12 @@ int RunApplication(int argc, char** argv) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
     QApplication application(argc, argv);
+    // Neither is for the programs this one starts.
     if (chooseTransfer) {
-        qunsetenv("QT_XCB_NO_MITSHM");  // not for the programs this one starts
+        qunsetenv("QT_XCB_NO_MITSHM");
+    }
+    if (userScaleOnly) {
+        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
     }
     fontSetUp.join();
     qt::FrameworkSession session;
