@@ -19,10 +19,21 @@
 #   click_close_box <window>      clicks the close button in its frame's title;
 #   program_ended_well <how>      waits for the program to end by itself, with
 #                                 status 0 and no window of it left (under
-#                                 Wayland: no strips on screen).
+#                                 Wayland: no strips on screen);
+#   seen <when> <check>...        polls captures of the screen (5 s at most)
+#                                 until every check holds on one of them, or
+#                                 fails naming the first that did not; a check
+#                                 is a function given the capture's path:
+#     frame_shown                 the strips show one frame of the waves for
+#                                 $load_impedance exactly;
+#     notice_shown / notice_gone  the About box's notice picture shows
+#                                 exactly once (at the scale) / does not;
+#     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
+#                                 disabled, as while a box of its is open.
 
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+program_session_notice=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../res/notice.bmp")
 
 # Client-area pixels of the controls (they do not move with the window).
 # shellcheck disable=SC2034 # for the caller
@@ -158,3 +169,44 @@ program_strips_gone() {
     screen gone
     ! "$program_checker" --scale "$scale" --origin "$work/gone.ppm" >/dev/null
 }
+
+seen() {
+    local when=$1
+    shift
+    seen_unmet="" seen_detail=""
+    poll 5 seen_all "$@" || fail "$when: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+}
+
+seen_all() {
+    program_alive
+    screen checked
+    local check
+    for check in "$@"; do
+        "$check" "$work/checked.ppm" || {
+            seen_unmet=$check
+            return 1
+        }
+    done
+}
+
+# shellcheck disable=SC2154 # load_impedance is the caller's
+frame_shown() {
+    "$program_checker" --scale "$scale" "$1" "$load_impedance" >"$work/frame.txt" 2>&1 ||
+        { seen_detail=$(<"$work/frame.txt") && return 1; }
+}
+
+notice_shown() {
+    [[ -f $work/notice.ppm ]] || convert "$program_session_notice" -depth 8 "ppm:$work/notice.ppm"
+    "$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm" >/dev/null
+}
+notice_gone() { ! notice_shown "$1"; }
+
+# The "V+" label, client pixels 443..463 x 91..106, has black pixels when
+# enabled and none when drawn disabled.
+label_black() {
+    [[ $(convert "$1" \
+        -crop "$((scale * 21))x$((scale * 16))+$((ox + scale * 443))+$((oy + scale * 91))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+}
+dialog_enabled() { label_black "$1"; }
+dialog_disabled() { ! label_black "$1"; }

@@ -32,7 +32,6 @@ set -euo pipefail
 program=$(realpath "$1")
 checker=$(realpath "$2")
 desktop=$3
-notice_bitmap=$(realpath "$(dirname "$0")/../../res/notice.bmp")
 readonly load_impedance=100 client_width=491 client_height=475
 
 # shellcheck source-path=SCRIPTDIR source=program_session.sh
@@ -45,19 +44,6 @@ else
     source "$(dirname "${BASH_SOURCE[0]}")/wayland_session.sh"
     wayland_session_start --scale 2 e2e-scale-wayland import convert cmp
 fi
-convert "$notice_bitmap" -depth 8 "ppm:$work/notice.ppm"
-
-whole_frame() {
-    program_alive
-    screen frame
-    "$checker" --scale "$scale" "$work/frame.ppm" "$load_impedance" >"$work/frame.txt" 2>&1
-}
-notice_shown() {
-    program_alive
-    screen about
-    "$checker" --scale "$scale" --find "$work/about.ppm" "$work/notice.ppm" >/dev/null
-}
-notice_gone() { ! notice_shown; }
 
 # The X window holds the menu bar above the client area, whose origin the
 # strips give: its size and that origin must agree with the scale.
@@ -81,7 +67,7 @@ run_case() {
     local what=$1 run=$3
     scale=$2
     shift 3
-    echo "$what: scale $scale"
+    echo "$what: scale $scale ($(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }') s)"
     program_start "$program" "$checker" "$@"
     [[ $desktop == x11 ]] && check_window_size "$what"
     if [[ $run == whole ]]; then
@@ -90,14 +76,14 @@ run_case() {
         click "$start_x" "$start_y"
         rm -f "$work"/strips*.ppm
         poll 5 strips_changed || fail "$what: the strips did not move after Start"
-        poll 5 whole_frame || fail "$what: no capture shows a whole frame: $(cat "$work/frame.txt")"
+        seen "$what, Start" frame_shown
         xdotool key alt+f Down Return
-        poll 5 notice_shown || fail "$what: no About box showing its notice picture at the scale"
+        seen "$what, File > About" notice_shown
         xdotool key Return
-        poll 5 notice_gone || fail "$what: Enter did not close the About box"
+        seen "$what, Enter on the About box" notice_gone dialog_enabled
         click "$start_x" "$start_y"
         poll 5 strips_still || fail "$what: the strips kept changing after Stop"
-        whole_frame || fail "$what: wrong strips after Stop: $(cat "$work/frame.txt")"
+        seen "$what, Stop" frame_shown
     fi
     if [[ $desktop == wayland ]]; then
         click_title_button close

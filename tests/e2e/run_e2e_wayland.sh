@@ -31,7 +31,6 @@ set -euo pipefail
 }
 program=$(realpath "$1")
 checker=$(realpath "$2")
-notice_bitmap=$(realpath "$(dirname "$0")/../../res/notice.bmp")
 readonly load_impedance=100
 
 # shellcheck source-path=SCRIPTDIR source=program_session.sh
@@ -42,42 +41,12 @@ wayland_session_start e2e-wayland import convert cmp
 mkdir "$work/bin"
 cp "$program" "$work/bin/tarvelo"
 program=$work/bin/tarvelo
-convert "$notice_bitmap" -depth 8 "ppm:$work/notice.ppm"
 started=$EPOCHREALTIME
 
-# A capture in which the strips show one whole frame exactly.
-whole_frame() {
-    program_alive
-    screen frame
-    "$checker" --scale "$scale" "$work/frame.ppm" "$load_impedance" >"$work/frame.txt" 2>&1
-}
 strips_moving() {
     rm -f "$work"/strips*.ppm
     poll 5 strips_changed || fail "the strips did not move $1"
 }
-strips_whole_frames() {
-    strips_moving "$1"
-    poll 5 whole_frame || fail "no capture shows a whole frame $1: $(cat "$work/frame.txt")"
-}
-
-# The main dialog draws its labels disabled while a box of its is open: the
-# "V+" label (client pixels 443..463 x 91..106) then has no black pixel.
-label_black() {
-    program_alive
-    screen labels
-    [[ $(convert "$work/labels.ppm" \
-        -crop "$((scale * 21))x$((scale * 16))+$((ox + scale * 443))+$((oy + scale * 91))" \
-        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
-}
-dialog_disabled() { ! label_black; }
-dialog_enabled() { label_black; }
-
-notice_shown() {
-    program_alive
-    screen about
-    "$checker" --scale "$scale" --find "$work/about.ppm" "$work/notice.ppm" >/dev/null
-}
-notice_gone() { ! notice_shown; }
 
 # The strips are on screen once more, wherever the compositor put the window.
 strips_back() {
@@ -91,14 +60,13 @@ start_running() {
     click "$edit_x" "$edit_y"
     xdotool type --delay 20 "$load_impedance"
     click "$start_x" "$start_y"
-    strips_whole_frames "after Start"
+    seen "after Start" frame_shown
 }
 
 open_about() {
     # File > About from the keyboard: About is the item after Accumulate.
     xdotool key alt+f Down Return
-    poll 5 notice_shown || fail "File > About showed no About box with its notice picture"
-    poll 5 dialog_disabled || fail "the main dialog still takes input under the About box"
+    seen "File > About" notice_shown dialog_disabled
 }
 
 # --- One run through the program.
@@ -108,18 +76,14 @@ start_running
 open_about
 strips_moving "behind the About box"
 xdotool key Return
-poll 5 notice_gone || fail "Enter did not close the About box"
-poll 5 dialog_enabled || fail "the main dialog takes no input after the About box"
-poll 5 main_window_active || fail "the main dialog did not get the keyboard back after the About box"
-strips_whole_frames "after the About box"
+seen "Enter on the About box" notice_gone dialog_enabled keyboard_back frame_shown
+strips_moving "after the About box"
 
 xdotool key F1
-poll 5 dialog_disabled || fail "F1 showed no message box over the main dialog"
+seen "F1" dialog_disabled
 strips_moving "behind the help message box"
 xdotool key Escape
-poll 5 dialog_enabled || fail "Escape did not close the help message box"
-poll 5 main_window_active || fail "the main dialog did not get the keyboard back after the message box"
-strips_whole_frames "after the help message box"
+seen "Escape on the help message box" dialog_enabled keyboard_back frame_shown
 
 click_title_button minimize
 poll 5 program_strips_gone || fail "the minimise button left the window on screen"
@@ -127,12 +91,12 @@ sleep 0.3
 program_alive
 xdotool keydown super key Tab keyup super
 strips_back || fail "Super+Tab did not bring the window back"
-poll 5 main_window_active || fail "the main dialog did not get the keyboard back after Super+Tab"
-strips_whole_frames "after the window came back"
+seen "Super+Tab" keyboard_back frame_shown
+strips_moving "after the window came back"
 
 click "$start_x" "$start_y"
 poll 5 strips_still || fail "the strips kept changing after Stop"
-whole_frame || fail "wrong strips after Stop: $(cat "$work/frame.txt")"
+seen "Stop" frame_shown
 xdotool key Escape
 program_ended_well "Escape"
 
@@ -154,10 +118,8 @@ echo "Alt+F4"
 start_running
 open_about
 xdotool key alt+F4
-poll 5 notice_gone || fail "Alt+F4 did not close the About box"
-poll 5 dialog_enabled || fail "the main dialog takes no input after Alt+F4 on the About box"
-poll 5 main_window_active || fail "the main dialog did not get the keyboard back after the About box"
-strips_whole_frames "after Alt+F4 on the About box"
+seen "Alt+F4 on the About box" notice_gone dialog_enabled keyboard_back frame_shown
+strips_moving "after Alt+F4 on the About box"
 xdotool key alt+F4
 program_ended_well "Alt+F4"
 

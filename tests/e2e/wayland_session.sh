@@ -81,14 +81,12 @@ click_title_button() {
     xdotool mousemove $((ox + scale * x)) $((oy - scale * 33)) click 1 "${pointer_rest[@]}"
 }
 
-# The main dialog has the keyboard: Qt draws the caption of an active window
-# in black, of an inactive one in grey. The compositor hands the keyboard back
-# a moment after a box of the program's closes; keys typed before then are
-# lost.
-main_window_active() {
-    program_alive
-    screen title
-    [[ $(convert "$work/title.ppm" \
+# A check for seen (program_session.sh): the main dialog has the keyboard.
+# Qt draws the caption of an active window in black, of an inactive one in
+# grey. The compositor hands the keyboard back a moment after a box of the
+# program's closes; keys typed before then are lost.
+keyboard_back() {
+    [[ $(convert "$1" \
         -crop "$((scale * 190))x$((scale * 14))+$((ox + scale * 150))+$((oy - scale * 40))" \
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
