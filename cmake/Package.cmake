@@ -33,8 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # F1 opens the guide through xdg-open, which a desktop has; without it Qt
-# looks for a web browser itself.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# looks for a web browser itself. Qt's Wayland plugin makes the program a
+# native client of a Wayland desktop; without it Qt falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

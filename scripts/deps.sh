@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build
     qt6-base-dev libfontconfig-dev fonts-liberation
+    # Qt's Wayland plugin: on a Wayland desktop the program runs natively.
+    qt6-wayland
     libgif-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # The Debian package: CPack computes its dependencies with dpkg-shlibdeps.
@@ -17,6 +19,10 @@ if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
     # The accessibility test: a session bus, the AT-SPI bus and a client of it.
     packages+=(dbus-bin at-spi2-core python3-pyatspi)
+    # xrdb, for the scale that a desktop sets in the X resources.
+    packages+=(x11-xserver-utils)
+    # The Wayland tests: Weston, the reference compositor, shown in an X server.
+    packages+=(weston)
     # clang: the second release build, and fuzzing with its libFuzzer runtime and
     # llvm-symbolizer for the stacks.
     packages+=(clang libclang-rt-14-dev llvm)

@@ -9,6 +9,7 @@
 #include "platform/image_decoding.h"
 #include "platform/message_pump.h"
 #include "platform/qt/edit_box.h"
+#include "platform/qt/picture_label.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/resources.h"
 #include "platform/win_styles.h"
@@ -82,7 +83,7 @@ void ControlWindow::MakeEdit(const ControlTemplate&, QWidget* parent) {
 }
 
 void ControlWindow::MakeStatic(const ControlTemplate& control, QWidget* parent) {
-    label_ = new QLabel(parent);
+    label_ = (style_ & SS_TYPEMASK) == SS_BITMAP ? new PictureLabel(parent) : new QLabel(parent);
     label_->setTextFormat(Qt::PlainText);  // never rich text, whatever it says
     label_->setFocusPolicy(Qt::NoFocus);
     label_->setMargin(0);

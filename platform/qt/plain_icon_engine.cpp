@@ -33,8 +33,12 @@ void PlainIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mo
                             QIcon::State state) {
     const QPixmap image = pixmap(rect.size(), mode, state);
     const QSize shown = image.size();
+    // On a high-density screen each icon pixel becomes a sharp square.
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawPixmap(rect.x() + (rect.width() - shown.width()) / 2,
                         rect.y() + (rect.height() - shown.height()) / 2, image);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 QSize PlainIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {

@@ -12,6 +12,16 @@
 //       compares a picture of the whole client area (491 x 475) or of the
 //       strips alone (402 x 352) with the screen, pixel for pixel, at the
 //       place the strips show the client area to be.
+//   check_strips --find <screen.ppm> <picture.ppm>
+//       prints the screen position "x y" of the picture's top-left corner
+//       where the screen shows the picture exactly, and fails unless it shows
+//       it exactly once (a picture of the program's own, such as the About
+//       box's notice).
+//
+// --scale N before the mode reads a screenshot of the program at N times its
+// size (a high-density screen): each client pixel must then be a square of
+// N x N screen pixels of one colour, and a square of several colours (a
+// blurred or shifted edge) matches nothing. Origins are screen pixels.
 //
 // Only the line model is linked: the expected picture is built here from
 // ComputeTraceRows, independently of the program's drawing code.
@@ -21,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -37,6 +48,8 @@ constexpr int kLastFrame = 20002;
 
 struct Rgb {
     std::uint8_t r, g, b;
+    // A square of screen pixels of more than one colour, at a scale above 1.
+    bool mixed = false;
     bool operator==(const Rgb&) const = default;
 };
 
@@ -84,7 +97,7 @@ struct Image {
 }
 
 // Binary PPM (P6) with a maximum value of 255, as ImageMagick writes it.
-Image ReadPpm(const char* path) {
+Image ReadPpm(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Fail(std::string("cannot read ") + path);
@@ -140,6 +153,32 @@ Image ReadPpm(const char* path) {
     return image;
 }
 
+// The screenshot as client pixels: the square of scale x scale screen pixels
+// whose top-left corner lies at (phaseX, phaseY) + scale * (x, y) becomes
+// pixel (x, y), marked mixed unless all of its pixels have one colour.
+Image Unscale(const Image& screen, int scale, int phaseX, int phaseY) {
+    Image image;
+    image.width = (screen.width - phaseX) / scale;
+    image.height = (screen.height - phaseY) / scale;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int left = phaseX + x * scale, top = phaseY + y * scale;
+            Rgb square = screen.At(left, top);
+            for (int dy = 0; dy < scale && !square.mixed; ++dy) {
+                for (int dx = 0; dx < scale; ++dx) {
+                    if (screen.At(left + dx, top + dy) != square) {
+                        square.mixed = true;
+                        break;
+                    }
+                }
+            }
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] = square;
+        }
+    }
+    return image;
+}
+
 struct Origin {
     int x, y;
 };
@@ -176,6 +215,66 @@ std::optional<Origin> FindOrigin(const Image& image) {
                 image.At(ox + kAreaLeft + 1, oy + kAreaTop + 1) == kWhite &&
                 StripsAt(image, {ox, oy})) {
                 found.push_back({ox, oy});
+            }
+        }
+    }
+    if (found.size() != 1) {
+        return std::nullopt;
+    }
+    return found.front();
+}
+
+// A screenshot read as client pixels, with the strips found in it.
+struct Located {
+    Image image;    // client pixels
+    Origin origin;  // the client origin in image
+    Origin screen;  // the same in screen pixels
+};
+
+// Finds something in a screenshot of the program at the given scale, with
+// `find` on the screenshot read as client pixels: at exactly one place, over
+// every way the squares can line up with the screen.
+using Finder = std::function<std::optional<Origin>(const Image&)>;
+std::optional<Located> Locate(Image screen, int scale, const Finder& find) {
+    if (scale == 1) {
+        const std::optional<Origin> origin = find(screen);
+        if (!origin) {
+            return std::nullopt;
+        }
+        return Located{std::move(screen), *origin, *origin};
+    }
+    std::optional<Located> located;
+    for (int phaseY = 0; phaseY < scale; ++phaseY) {
+        for (int phaseX = 0; phaseX < scale; ++phaseX) {
+            Image image = Unscale(screen, scale, phaseX, phaseY);
+            const std::optional<Origin> origin = find(image);
+            if (!origin) {
+                continue;
+            }
+            if (located) {
+                return std::nullopt;
+            }
+            located = Located{std::move(image),
+                              *origin,
+                              {phaseX + scale * origin->x, phaseY + scale * origin->y}};
+        }
+    }
+    return located;
+}
+
+// Where the image shows the picture, if it shows it exactly once.
+std::optional<Origin> FindPicture(const Image& image, const Image& picture) {
+    std::vector<Origin> found;
+    for (int y = 0; y + picture.height <= image.height; ++y) {
+        for (int x = 0; x + picture.width <= image.width; ++x) {
+            bool same = true;
+            for (int py = 0; py < picture.height && same; ++py) {
+                for (int px = 0; px < picture.width && same; ++px) {
+                    same = image.At(x + px, y + py) == picture.At(px, py);
+                }
+            }
+            if (same) {
+                found.push_back({x, y});
             }
         }
     }
@@ -244,19 +343,25 @@ std::vector<Difference> Compare(const Image& image, Origin o, int nFrame, double
 
 // How many columns show the frame's total pixel, which is drawn last in its
 // column and so is never covered: a cheap filter, and a closeness measure.
-int TotalHits(const Image& image, Origin o, int nFrame, double dGamma) {
+// With `all`, it stops at the first column that does not.
+int TotalHits(const Image& image, Origin o, int nFrame, double dGamma, bool all = false) {
     const Rgb blue = FromColorref(TOTAL_COLOR);
     int hits = 0;
     for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
         const int y = ComputeTraceRows(nFrame, dGamma, x).nTotal;
         if (kStrips[2].Contains(x, y) && image.At(o.x + x, o.y + y) == blue) {
             ++hits;
+        } else if (all) {
+            break;
         }
     }
     return hits;
 }
 
 std::string Describe(Rgb c) {
+    if (c.mixed) {
+        return "a square of several colours";
+    }
     // Appending, not "(" + ...: GCC 12 gives a false -Wrestrict at -O3 for that.
     std::string text = "(";
     text.append(std::to_string(c.r)).append(",").append(std::to_string(c.g));
@@ -264,31 +369,31 @@ std::string Describe(Rgb c) {
     return text;
 }
 
-int CheckFrame(const Image& image, int nLoadImpedance) {
-    const std::optional<Origin> origin = FindOrigin(image);
-    if (!origin) {
-        Fail("the three strips are not on screen exactly once");
-    }
-    const Origin o = *origin;
+int CheckFrame(const Located& located, int nLoadImpedance) {
+    const Image& image = located.image;
+    const Origin o = located.origin;
     const double dGamma = ComputeLineParameters(nLoadImpedance).dGamma;
-    std::printf("client origin at screen (%d, %d); ZL = %d, Gamma = %.17g\n", o.x, o.y,
-                nLoadImpedance, dGamma);
+    std::printf("client origin at screen (%d, %d); ZL = %d, Gamma = %.17g\n", located.screen.x,
+                located.screen.y, nLoadImpedance, dGamma);
 
     std::vector<int> matches;
-    int closest = kFirstFrame;
-    int closestHits = -1;
     for (int n = kFirstFrame; n <= kLastFrame; ++n) {
-        const int hits = TotalHits(image, o, n, dGamma);
-        if (hits > closestHits) {
-            closest = n;
-            closestHits = hits;
-        }
-        if (hits == TRACE_COLUMN_COUNT && Compare(image, o, n, dGamma).empty()) {
+        if (TotalHits(image, o, n, dGamma, true) == TRACE_COLUMN_COUNT &&
+            Compare(image, o, n, dGamma).empty()) {
             matches.push_back(n);
         }
     }
 
     if (matches.empty()) {
+        int closest = kFirstFrame;
+        int closestHits = -1;
+        for (int n = kFirstFrame; n <= kLastFrame; ++n) {
+            const int hits = TotalHits(image, o, n, dGamma);
+            if (hits > closestHits) {
+                closest = n;
+                closestHits = hits;
+            }
+        }
         const std::vector<Difference> differences = Compare(image, o, closest, dGamma);
         std::fprintf(stderr,
                      "check_strips: the strips show no frame exactly; the closest is frame %d, "
@@ -318,12 +423,9 @@ int CheckFrame(const Image& image, int nLoadImpedance) {
 // The client area's size, and the strips' bounding box within it.
 constexpr int kClientWidth = 491, kClientHeight = 475;
 
-int CheckSame(const Image& screen, const Image& picture) {
-    const std::optional<Origin> origin = FindOrigin(screen);
-    if (!origin) {
-        Fail("the three strips are not on screen exactly once");
-    }
-    Origin at = *origin;
+int CheckSame(const Located& located, const Image& picture) {
+    const Image& screen = located.image;
+    Origin at = located.origin;
     if (picture.width == kAreaWidth && picture.height == kAreaHeight) {
         at = {at.x + kAreaLeft, at.y + kAreaTop};
     } else if (picture.width != kClientWidth || picture.height != kClientHeight) {
@@ -357,28 +459,58 @@ int CheckSame(const Image& screen, const Image& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (argc == 3 && mode == "--origin") {
-        const std::optional<Origin> origin = FindOrigin(ReadPpm(argv[2]));
-        if (!origin) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    int scale = 1;
+    if (args.size() >= 2 && args[0] == "--scale") {
+        if (args[1].size() != 1 || args[1][0] < '1' || args[1][0] > '9') {
+            Fail("the scale must be a whole number from 1 to 9");
+        }
+        scale = args[1][0] - '0';
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    const std::string_view mode = args.empty() ? "" : args[0];
+    // The screenshot read as client pixels; fails unless the strips are in it.
+    auto located = [&](std::string_view path) {
+        std::optional<Located> result = Locate(ReadPpm(std::string(path)), scale, FindOrigin);
+        if (!result) {
+            Fail("the three strips are not on screen exactly once");
+        }
+        return std::move(*result);
+    };
+    if (args.size() == 2 && mode == "--origin") {
+        const std::optional<Located> found =
+            Locate(ReadPpm(std::string(args[1])), scale, FindOrigin);
+        if (!found) {
             return 1;
         }
-        std::printf("%d %d\n", origin->x, origin->y);
+        std::printf("%d %d\n", found->screen.x, found->screen.y);
         return 0;
     }
-    if (argc == 4 && mode == "--same") {
-        return CheckSame(ReadPpm(argv[2]), ReadPpm(argv[3]));
+    if (args.size() == 3 && mode == "--find") {
+        const Image picture = ReadPpm(std::string(args[2]));
+        const std::optional<Located> found =
+            Locate(ReadPpm(std::string(args[1])), scale,
+                   [&](const Image& image) { return FindPicture(image, picture); });
+        if (!found) {
+            return 1;
+        }
+        std::printf("%d %d\n", found->screen.x, found->screen.y);
+        return 0;
     }
-    if (argc == 3 && !mode.starts_with("--")) {
-        const std::string_view text = argv[2];
+    if (args.size() == 3 && mode == "--same") {
+        return CheckSame(located(args[1]), ReadPpm(std::string(args[2])));
+    }
+    if (args.size() == 2 && !mode.starts_with("--")) {
+        const std::string_view text = args[1];
         if (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos) {
             Fail("the load impedance must be a whole number");
         }
-        return CheckFrame(ReadPpm(argv[1]), ParseLoadImpedance(text));
+        return CheckFrame(located(args[0]), ParseLoadImpedance(text));
     }
     std::fprintf(stderr,
-                 "usage: check_strips --origin <screen.ppm>\n"
-                 "       check_strips <screen.ppm> <load impedance>\n"
-                 "       check_strips --same <screen.ppm> <picture.ppm>\n");
+                 "usage: check_strips [--scale N] --origin <screen.ppm>\n"
+                 "       check_strips [--scale N] <screen.ppm> <load impedance>\n"
+                 "       check_strips [--scale N] --same <screen.ppm> <picture.ppm>\n"
+                 "       check_strips [--scale N] --find <screen.ppm> <picture.ppm>\n");
     return 2;
 }

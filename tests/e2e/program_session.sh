@@ -1,21 +1,39 @@
 # shellcheck shell=bash
 # The program in a private X session, for the end-to-end scripts that start it,
 # drive it and end it more than once. Sourced after `set -euo pipefail`; sources
-# x_session.sh, whose x_session_start the caller runs first.
+# x_session.sh, whose x_session_start the caller runs first. The same works in
+# a Wayland session (wayland_session.sh, sourced after this file) but for
+# frame_of and click_close_box, which are the X window manager's.
 #
-#   program_start <tarvelo> <check_strips>
-#       starts the program and waits for its window (window) and for the strips
-#       to hold still on screen, which gives the client origin (ox, oy);
+# At a scale above 1 (a high-density screen; set scale before program_start)
+# each client pixel is a square of scale x scale screen pixels.
+#
+#   program_start <tarvelo> <check_strips> [<variable>=<value>...]
+#       starts the program, with those variables, and waits for its window (window, under X) and for
+#       the strips to hold still on screen, which gives the client origin in
+#       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
 #   strips_changed / strips_still a capture of the strips' area differs from
 #                                 the one before / equals it (poll them);
 #   frame_of <window>             prints the window manager's frame around it;
 #   click_close_box <window>      clicks the close button in its frame's title;
 #   program_ended_well <how>      waits for the program to end by itself, with
-#                                 status 0 and no window of it left.
+#                                 status 0 and no window of it left (under
+#                                 Wayland: no strips on screen);
+#   seen <when> <check>...        polls captures of the screen (5 s at most)
+#                                 until every check holds on one of them, or
+#                                 fails naming the first that did not; a check
+#                                 is a function given the capture's path:
+#     frame_shown                 the strips show one frame of the waves for
+#                                 $load_impedance exactly;
+#     notice_shown / notice_gone  the About box's notice picture shows
+#                                 exactly once (at the scale) / does not;
+#     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
+#                                 disabled, as while a box of its is open.
 
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+program_session_notice=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../res/notice.bmp")
 
 # Client-area pixels of the controls (they do not move with the window).
 # shellcheck disable=SC2034 # for the caller
@@ -24,14 +42,23 @@ readonly edit_x=70 edit_y=26    # the load impedance box, 45..96 x 16..36
 readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 # The strips' area in client pixels: left, top, right and bottom, inclusive.
 readonly strips_area=(24 49 425 400)
+: "${scale:=1}"
+pointer_rest=()
 
 # shellcheck disable=SC2034 # window, ox and oy are for the caller
 program_start() {
     program_checker=$2
-    "$1" >"$work/program.log" 2>&1 &
+    local launch=(env "${@:3}")
+    if [[ $session_display == wayland ]]; then
+        # A native Wayland client, with no X display to fall back on.
+        launch=(env -u DISPLAY "${@:3}")
+    fi
+    "${launch[@]}" "$1" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    poll 10 find_window || fail "no window captioned Tarvelo"
+    if [[ $session_display == x11 ]]; then
+        poll 10 find_window || fail "no window captioned Tarvelo"
+    fi
     # The same origin twice in a row: the window has been placed and painted.
     program_origin=""
     poll 10 program_origin_settled || fail "the strips did not appear"
@@ -43,7 +70,7 @@ program_origin_settled() {
     program_alive
     screen origin
     local now
-    now=$("$program_checker" --origin "$work/origin.ppm") || return 1
+    now=$("$program_checker" --scale "$scale" --origin "$work/origin.ppm") || return 1
     [[ $now == "$program_origin" ]] && return 0
     program_origin=$now
     return 1
@@ -51,14 +78,19 @@ program_origin_settled() {
 
 # No --sync: it would wait for a motion that does not come when the pointer is
 # already there; the server handles the move and the click in order anyway.
-click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
+# At a scale, the middle of the pixel's square. Where the pointer shows in
+# captures (Weston draws it into its output), it goes out of the way after.
+click() {
+    xdotool mousemove $((ox + scale * $1 + scale / 2)) $((oy + scale * $2 + scale / 2)) click 1 \
+        "${pointer_rest[@]}"
+}
 
 # Only the strips' area is captured: nothing else there moves, and a box
 # over part of it (About) holds still.
 strips_capture() {
     program_alive
-    local left=${strips_area[0]} top=${strips_area[1]}
-    local width=$((strips_area[2] - left + 1)) height=$((strips_area[3] - top + 1))
+    local left=$((scale * strips_area[0])) top=$((scale * strips_area[1]))
+    local width=$((scale * (strips_area[2] + 1) - left)) height=$((scale * (strips_area[3] + 1) - top))
     mv "$work/strips.ppm" "$work/strips-before.ppm" 2>/dev/null || true
     import -silent -window root -crop "${width}x${height}+$((ox + left))+$((oy + top))" \
         -depth 8 "ppm:$work/strips.ppm"
@@ -124,6 +156,57 @@ program_ended_well() {
     wait "$program_pid" || status=$?
     unset 'pids[-1]'
     ((status == 0)) || fail "$1: the program ended with status $status"
-    # The window manager lets go of the windows as their destruction reaches it.
-    poll 5 program_windowless || fail "$1: a window of the program is left"
+    if [[ $session_display == wayland ]]; then
+        # The compositor lets go of a client's surfaces when it disconnects.
+        poll 5 program_strips_gone || fail "$1: the program's window is left on screen"
+    else
+        # The window manager lets go of the windows as their destruction reaches it.
+        poll 5 program_windowless || fail "$1: a window of the program is left"
+    fi
 }
+
+program_strips_gone() {
+    screen gone
+    ! "$program_checker" --scale "$scale" --origin "$work/gone.ppm" >/dev/null
+}
+
+seen() {
+    local when=$1
+    shift
+    seen_unmet="" seen_detail=""
+    poll 5 seen_all "$@" || fail "$when: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+}
+
+seen_all() {
+    program_alive
+    screen checked
+    local check
+    for check in "$@"; do
+        "$check" "$work/checked.ppm" || {
+            seen_unmet=$check
+            return 1
+        }
+    done
+}
+
+# shellcheck disable=SC2154 # load_impedance is the caller's
+frame_shown() {
+    "$program_checker" --scale "$scale" "$1" "$load_impedance" >"$work/frame.txt" 2>&1 ||
+        { seen_detail=$(<"$work/frame.txt") && return 1; }
+}
+
+notice_shown() {
+    [[ -f $work/notice.ppm ]] || convert "$program_session_notice" -depth 8 "ppm:$work/notice.ppm"
+    "$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm" >/dev/null
+}
+notice_gone() { ! notice_shown "$1"; }
+
+# The "V+" label, client pixels 443..463 x 91..106, has black pixels when
+# enabled and none when drawn disabled.
+label_black() {
+    [[ $(convert "$1" \
+        -crop "$((scale * 21))x$((scale * 16))+$((ox + scale * 443))+$((oy + scale * 91))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+}
+dialog_enabled() { label_black "$1"; }
+dialog_disabled() { ! label_black "$1"; }

@@ -3,23 +3,45 @@
 # would. Sourced, after `set -euo pipefail`, by tests/e2e/run_e2e.sh and
 # bench/measure_program.sh.
 #
-#   x_session_start <name> [<tool>...]
+#   x_session_start [--screen <w>x<h>] [--dpi <n>] [--no-window-manager] <name> [<tool>...]
 #
 # checks that the session's tools and the caller's are installed, makes the
 # work directory $work, points HOME, XDG_* and XAUTHORITY into it, then starts
 # Xvfb on a free display (exported as DISPLAY) and openbox on it. On exit every
 # process in pids is ended, the last started first, and $work is removed.
-# <name> begins every message and the work directory's name.
+# <name> begins every message and the work directory's name. The screen is
+# 800 x 600 unless --screen says otherwise; --dpi gives the X server that
+# resolution (its screen's size in millimetres follows from it);
+# --no-window-manager leaves openbox out.
+#
+#   x_session_set_dpi <n>
+#
+# sets Xft.dpi in the X resources, as a desktop does for its scale (192 for
+# 200 %); programs started afterwards read it.
+#
+# With TARVELO_E2E_KEEP=<directory>, a failing test leaves a copy of $work
+# there: its captures and logs.
 #
 # Also defined: fail <message>, poll <seconds> <command...>, screen <name>
 # (a capture of the whole screen as $work/<name>.ppm) and, for program_pid,
 # program_alive and find_window (sets window).
 
 x_session_start() {
+    local screen_size=800x600 dpi=() window_manager=openbox
+    while [[ $1 == --* ]]; do
+        case $1 in
+        --screen) screen_size=$2 && shift 2 ;;
+        --dpi) dpi=(-dpi "$2") && shift 2 ;;
+        --no-window-manager) window_manager="" && shift ;;
+        *) echo "x_session_start: unknown option $1" >&2 && exit 2 ;;
+        esac
+    done
     x_session_name=$1
     shift
+    # shellcheck disable=SC2034 # for the scripts that work on X and on Wayland
+    session_display=x11
     local tool
-    for tool in Xvfb xauth openbox xdotool xprop "$@"; do
+    for tool in Xvfb xauth xdotool xprop $window_manager "$@"; do
         command -v "$tool" >/dev/null || {
             echo "$x_session_name: $tool is missing; scripts/deps.sh --test installs it" >&2
             exit 1
@@ -45,17 +67,26 @@ x_session_start() {
     : >"$work/server.auth"
     : >"$XAUTHORITY"
     xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -auth "$work/server.auth" \
-        3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: the X resources and root properties stay when the last client
+    # disconnects.
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" "${dpi[@]}" -noreset -nolisten tcp \
+        -auth "$work/server.auth" 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     poll 10 x_session_display_ready || fail "Xvfb did not start"
     DISPLAY=":$(tr -d '\n' <"$work/display")"
     export DISPLAY
     xauth -q add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
 
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    poll 10 x_session_wm_ready || fail "openbox did not start"
+    if [[ -n $window_manager ]]; then
+        openbox --sm-disable >"$work/openbox.log" 2>&1 &
+        pids+=($!)
+        poll 10 x_session_wm_ready || fail "openbox did not start"
+    fi
+}
+
+x_session_set_dpi() {
+    command -v xrdb >/dev/null || fail "xrdb is missing; scripts/deps.sh --test installs it"
+    echo "Xft.dpi: $1" | xrdb -nocpp -merge
 }
 
 x_session_cleanup() {
@@ -77,6 +108,9 @@ x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 
 fail() {
     echo "$x_session_name: $*" >&2
+    if [[ -n ${TARVELO_E2E_KEEP:-} ]]; then
+        cp -r "$work" "$TARVELO_E2E_KEEP" && echo "the work directory is kept in $TARVELO_E2E_KEEP" >&2
+    fi
     local log
     for log in "$work"/*.log; do
         [[ -s $log ]] && { echo "--- ${log##*/}" >&2; cat "$log" >&2; }

@@ -1,0 +1,92 @@
+# shellcheck shell=bash
+# A private Wayland session in which the program runs as a native Wayland
+# client, as on a Wayland desktop. Sourced after `set -euo pipefail`; sources
+# x_session.sh.
+#
+#   wayland_session_start [--scale <n>] <name> [<tool>...]
+#
+# starts a private X server without a window manager and in it Weston, the
+# reference compositor, with its X11 back end: Weston's output is one X window
+# at the screen's top-left corner. X's test input (xdotool) then reaches Weston
+# as a real keyboard and pointer, which it hands to its clients as any
+# compositor does, and a capture of the X screen holds the compositor's own
+# pixels. WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland are exported; DISPLAY
+# stays for the tools, and program_start takes it away from the program.
+# --scale gives the output that scale, as a desktop set to 200 % does.
+# Everything started ends with the session, as in x_session.sh.
+
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
+wayland_session_start() {
+    # shellcheck disable=SC2034 # read by program_session.sh
+    scale=1
+    if [[ $1 == --scale ]]; then
+        scale=$2
+        shift 2
+    fi
+    # The output in the compositor's own (logical) pixels: room for the main
+    # window, with its title bar, wherever the shell places it.
+    local width=700 height=600
+    x_session_start --screen "$((width * scale))x$((height * scale))" --no-window-manager \
+        "$@" weston
+    # shellcheck disable=SC2034 # read by program_session.sh
+    session_display=wayland
+
+    # No panel, a plain background, no on-screen keyboard and no idle lock:
+    # the screen holds still but for the program.
+    cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+
+[shell]
+panel-position=none
+background-color=0xff000000
+
+[input-method]
+path=
+INI
+    WAYLAND_DISPLAY=tarvelo-wayland
+    weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
+        --shell=desktop-shell.so --socket="$WAYLAND_DISPLAY" --width="$width" --height="$height" \
+        --scale="$scale" --log="$work/weston.log" 2>"$work/weston-stderr.log" &
+    pids+=($!)
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
+    poll 10 wayland_session_ready || fail "Weston did not start"
+    # Weston draws the pointer into its output, and so into every capture: it
+    # rests in the bottom right corner, where no strip can be.
+    # shellcheck disable=SC2034 # read by program_session.sh
+    pointer_rest=(mousemove $((width * scale - 1)) $((height * scale - 1)))
+    xdotool "${pointer_rest[@]}"
+}
+
+# The compositor listens, and its output window is on the X screen.
+wayland_session_ready() {
+    kill -0 "${pids[-1]}" 2>/dev/null || fail "Weston ended"
+    [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] &&
+        xdotool search --onlyvisible --classname '^weston' >/dev/null 2>&1
+}
+
+# Qt draws the window's title bar itself, 30 logical pixels high above the
+# menu bar, with its buttons at the right: click_title_button close|minimize
+# clicks one of the main dialog's, by its place relative to the client area.
+click_title_button() {
+    local x
+    case $1 in
+    close) x=477 ;;
+    minimize) x=430 ;;
+    *) fail "no title bar button $1" ;;
+    esac
+    # shellcheck disable=SC2154 # ox, oy from program_start
+    xdotool mousemove $((ox + scale * x)) $((oy - scale * 33)) click 1 "${pointer_rest[@]}"
+}
+
+# A check for seen (program_session.sh): the main dialog has the keyboard.
+# Qt draws the caption of an active window in black, of an inactive one in
+# grey. The compositor hands the keyboard back a moment after a box of the
+# program's closes; keys typed before then are lost.
+keyboard_back() {
+    [[ $(convert "$1" \
+        -crop "$((scale * 190))x$((scale * 14))+$((ox + scale * 150))+$((oy - scale * 40))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+}
