@@ -50,6 +50,8 @@ DeviceContext::DeviceContext(ClientSurface* surface, Region clip)
         clip_.Intersect(surface_->ClientRect());
     }
     clipBounds_ = clip_.Bounds();
+    clipWidth_ = static_cast<unsigned>(std::max(clipBounds_.right - clipBounds_.left, 0));
+    clipHeight_ = static_cast<unsigned>(std::max(clipBounds_.bottom - clipBounds_.top, 0));
     clipIsRect_ = clip_.Rects().size() <= 1;
 }
 
@@ -80,9 +82,19 @@ void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t
         }
         return;
     }
-    if (from < to) {
-        std::fill_n(surface_->Pixels().Row(row) + from, to - from, p);
-        damage_.MarkSpan(from, to, row);
+    // Only the runs that change are marked: an axis drawn again over itself
+    // sends nothing to the screen.
+    Pixel* const pixels = surface_->Pixels().Row(row);
+    int x = from;
+    while (x < to) {
+        while (x < to && pixels[x] == p) {
+            ++x;
+        }
+        const int start = x;
+        while (x < to && pixels[x] != p) {
+            pixels[x++] = p;
+        }
+        damage_.MarkSpan(start, x, row);
     }
 }
 
