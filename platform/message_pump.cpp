@@ -22,6 +22,21 @@ std::int64_t MessagePump::NowMs() const {
         .count();
 }
 
+void MessagePump::SetEventSource(EventSource* source) {
+    if (events_ != nullptr) {
+        events_->ServeNestedLoops(nullptr);
+    }
+    events_ = source;
+    if (events_ != nullptr) {
+        events_->ServeNestedLoops([this] {
+            if (DeliverNext()) {
+                return EventSource::NestedRound{true, std::nullopt};
+            }
+            return EventSource::NestedRound{false, TimeToNextTimer()};
+        });
+    }
+}
+
 void MessagePump::AddTopLevel(HWND hwnd) {
     topLevels_.push_back(hwnd);
 }
@@ -97,24 +112,28 @@ void MessagePump::PumpUntilIdle() {
     }
 }
 
+bool MessagePump::DeliverNext() {
+    return DeliverPosted() || DeliverPaint() || DeliverTimerDueBy(NowMs()) || (idle_ && idle_());
+}
+
+std::optional<std::int64_t> MessagePump::TimeToNextTimer() const {
+    const std::optional<std::int64_t> due = NextTimerDueMs();
+    if (!due) {
+        return std::nullopt;
+    }
+    return std::max<std::int64_t>(*due - NowMs(), 0);
+}
+
 void MessagePump::RunUntil(const std::function<bool()>& done) {
     while (!done()) {
         if (events_ != nullptr) {
             events_->ProcessPending();
         }
-        if (done() || DeliverPosted() || DeliverPaint() || DeliverTimerDueBy(NowMs())) {
+        if (done() || DeliverNext()) {
             continue;
-        }
-        if (idle_ && idle_()) {
-            continue;
-        }
-        const std::optional<std::int64_t> due = NextTimerDueMs();
-        std::optional<std::int64_t> timeout;
-        if (due) {
-            timeout = std::max<std::int64_t>(*due - NowMs(), 0);
         }
         if (events_ != nullptr) {
-            events_->WaitForEvents(timeout);
+            events_->WaitForEvents(TimeToNextTimer());
         }
     }
 }

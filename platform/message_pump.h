@@ -4,6 +4,11 @@
 // events first (they turn into sent or posted messages), then posted messages,
 // then paint for a window with an invalid area, and only then a due timer.
 // So a window always gets its pending paint before its next timer message.
+//
+// Loops that are not the pump's own (a context menu's, a drag's: Qt runs them
+// inside the handling of an event) deliver the same messages in the same
+// order: the event source lets the pump in whenever such a loop is about to
+// wait.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +34,7 @@ class MessagePump {
 public:
     static MessagePump& Instance();
 
-    void SetEventSource(EventSource* source) { events_ = source; }
+    void SetEventSource(EventSource* source);
     void SetClock(const Clock* clock) { clock_ = clock; }
     std::int64_t NowMs() const;
 
@@ -67,6 +72,11 @@ private:
     MessagePump() = default;
     bool DeliverPosted();
     bool DeliverPaint();
+    // Delivers the first of: a posted message, a paint, a due timer, the idle
+    // handler's work; false if there was none.
+    bool DeliverNext();
+    // How long until the next timer is due; no value without timers.
+    std::optional<std::int64_t> TimeToNextTimer() const;
 
     EventSource* events_ = nullptr;
     const Clock* clock_ = nullptr;

@@ -23,6 +23,10 @@ void ManualClock::Advance(std::int64_t ms) {
     pump.PumpUntilIdle();
 }
 
+void ManualClock::Pass(std::int64_t ms) {
+    now_ += std::max<std::int64_t>(ms, 0);
+}
+
 ManualClock& Clock() {
     static ManualClock clock;
     return clock;
