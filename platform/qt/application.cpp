@@ -1,9 +1,6 @@
 #include "platform/application.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
-#include <thread>
 
 #include "platform/CWinApp.h"
 #include "platform/qt/framework_session.h"
@@ -11,10 +8,10 @@
 namespace platform {
 
 int RunApplication(int argc, char** argv) {
-    // Fontconfig reads its configuration and font caches once per process, a
-    // good part of start-up. It needs nothing of Qt, so it runs meanwhile Qt
-    // connects to the display; Qt's own FcInit later finds it done.
-    std::thread fontSetUp([] { FcInit(); });
+    // Everything runs on this one thread. (Fontconfig's set-up on a thread of
+    // its own overlapped Qt's connection to the display, but it reads the
+    // environment while Qt changes it: QApplication unsets the desktop's
+    // start-up id, and this function sets a variable of its own below.)
     // Whole-number scaling only, so that a client pixel stays a sharp square.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // Menus stay in the window. Asking the desktop for a global menu bar
@@ -35,7 +32,6 @@ int RunApplication(int argc, char** argv) {
     if (chooseTransfer) {
         qunsetenv("QT_XCB_NO_MITSHM");  // not for the programs this one starts
     }
-    fontSetUp.join();
     qt::FrameworkSession session;
     CWinApp* program = AfxGetApp();
     if (program == nullptr) {
