@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev libfontconfig-dev fonts-liberation
+    qt6-base-dev fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
+    libxcb1-dev libxcb-damage0-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
     # The end-to-end test runs the program in a real X server with a window manager.

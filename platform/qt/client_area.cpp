@@ -5,11 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 #include <QTransform>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -60,25 +57,6 @@ bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region)
     return true;
 }
 
-// For measuring start-up: with TARVELO_REPORT_FIRST_FRAME set, the moment the
-// process's first client area paint has been handed to the window system is
-// written to stderr, in seconds since the epoch.
-void ReportFirstFrame() {
-    // Read once: this runs on every paint, a tick's included.
-    static bool pending = qEnvironmentVariableIsSet("TARVELO_REPORT_FIRST_FRAME");
-    if (!pending) {
-        return;
-    }
-    pending = false;
-    // Queued: Qt sends the painted pixels to the window once paint events end.
-    QTimer::singleShot(0, [] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-        std::fprintf(stderr, "first frame: %lld.%06lld\n", static_cast<long long>(us / 1000000),
-                     static_cast<long long>(us % 1000000));
-    });
-}
-
 }  // namespace
 
 ClientArea::ClientArea(ClientSurface& surface, QWidget* parent)
@@ -115,7 +93,6 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     // A view of the surface's own pixels, not a copy.
     const QImage image(reinterpret_cast<const uchar*>(pixels.Data()), pixels.Width(),
                        pixels.Height(), pixels.Width() * 4, QImage::Format_RGB32);
-    ReportFirstFrame();
     QPainter painter(this);
     if (!drawImageOnly_ && CopyStraight(painter, image, event->region())) {
         lastPath_ = PaintPath::Straight;
