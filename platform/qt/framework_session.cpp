@@ -4,6 +4,7 @@
 
 #include "platform/message_pump.h"
 #include "platform/qt/classic_look.h"
+#include "platform/qt/display_connection.h"
 
 namespace platform::qt {
 
@@ -11,6 +12,7 @@ FrameworkSession::FrameworkSession(const Clock* clock) {
     InstallFontSubstitutes();
     QApplication::setFont(DefaultDialogFont());
     qApp->installEventFilter(&keyboard_);
+    LetFramesQueue();
     MessagePump& pump = MessagePump::Instance();
     pump.SetEventSource(&events_);
     pump.SetClock(clock != nullptr ? clock : &steady_);
