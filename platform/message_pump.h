@@ -56,6 +56,9 @@ public:
     void RunUntil(const std::function<bool()>& done);
     // Delivers everything but timers until nothing is left to do.
     void PumpUntilIdle();
+    // Delivers posted messages and paints until none is left, without
+    // looking at the window system's events.
+    void DeliverPendingMessages();
     // Delivers the timer due first if it is due by `limitMs`; false if none.
     bool DeliverTimerDueBy(std::int64_t limitMs);
 
@@ -75,6 +78,8 @@ private:
     // Delivers the first of: a posted message, a paint, a due timer, the idle
     // handler's work; false if there was none.
     bool DeliverNext();
+    // Whether a posted message, a paint or a due timer waits.
+    bool HasMessage() const;
     // How long until the next timer is due; no value without timers.
     std::optional<std::int64_t> TimeToNextTimer() const;
 
