@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -82,19 +83,38 @@ void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t
         }
         return;
     }
-    // Only the runs that change are marked: an axis drawn again over itself
-    // sends nothing to the screen.
+    // Only the tiles in which a pixel changes are marked: an axis drawn again
+    // over itself sends nothing to the screen. A tile's width of pixels at a
+    // time, which the compiler compares and fills in a few wide steps.
+    constexpr int kTile = DamageTiles::kTileSize;
+    const std::uint64_t pair = (std::uint64_t{p} << 32) | p;
     Pixel* const pixels = surface_->Pixels().Row(row);
-    int x = from;
-    while (x < to) {
-        while (x < to && pixels[x] == p) {
-            ++x;
+    int runStart = -1;  // of tiles whose pixels change
+    for (int x = from; x < to;) {
+        const int end = std::min(to, (x | (kTile - 1)) + 1);
+        std::uint64_t differ = 0;
+        if (end - x == kTile) {  // a whole tile: two pixels at a time
+            for (int i = 0; i < kTile; i += 2) {
+                std::uint64_t two;
+                std::memcpy(&two, pixels + x + i, sizeof two);
+                differ |= two ^ pair;
+            }
+        } else {
+            for (int i = x; i < end; ++i) {
+                differ |= pixels[i] ^ p;
+            }
         }
-        const int start = x;
-        while (x < to && pixels[x] != p) {
-            pixels[x++] = p;
+        if (differ != 0) {
+            std::fill(pixels + x, pixels + end, p);
+            runStart = runStart < 0 ? x : runStart;
+        } else if (runStart >= 0) {
+            damage_.MarkSpan(runStart, x, row);
+            runStart = -1;
         }
-        damage_.MarkSpan(start, x, row);
+        x = end;
+    }
+    if (runStart >= 0) {
+        damage_.MarkSpan(runStart, to, row);
     }
 }
 
