@@ -7,12 +7,13 @@
 # or driven.
 #
 #   measure_program.sh <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]
-#                      [--results <file>]
+#                      [--frame-watch <tarvelo_frame_watch>] [--results <file>]
 #
 # What is measured:
-#   first frame  from just before the fork to the moment the program has
-#            handed its first painted client area to the X server, as the
-#            program itself reports it (TARVELO_REPORT_FIRST_FRAME);
+#   first frame  from just before the fork to the first drawing inside the
+#            program's window that the X server reports (its DAMAGE
+#            extension, seen by tarvelo_frame_watch on the root window), as
+#            the watcher received it: the program's whole window, drawn once;
 #   mapped   from just before the fork to the MapNotify of the window manager's
 #            frame around the program's window (the window becomes viewable),
 #            as an event watcher on the root window received it;
@@ -33,12 +34,13 @@
 #
 # check_strips, built with the tests, finds the client origin as in the
 # end-to-end test (the X window's origin is not the client's: the menu bar);
-# it is looked for in the program's build tree.
+# it and tarvelo_frame_watch, built with the benchmarks, are looked for in the
+# program's build tree.
 set -euo pipefail
 
 usage() {
     echo "usage: $0 <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]" \
-        "[--results <file>]" >&2
+        "[--frame-watch <tarvelo_frame_watch>] [--results <file>]" >&2
     exit 2
 }
 [[ $# -ge 1 ]] || usage
@@ -47,6 +49,7 @@ shift
 runs=3
 seconds=10
 checker=$(realpath -m "$(dirname "$program")/../tests/e2e/check_strips")
+watcher=$(realpath -m "$(dirname "$program")/../bench/tarvelo_frame_watch")
 results_copy=""
 while [[ $# -gt 0 ]]; do
     [[ $# -ge 2 ]] || usage
@@ -54,6 +57,7 @@ while [[ $# -gt 0 ]]; do
     --runs) runs=$2 ;;
     --seconds) seconds=$2 ;;
     --check-strips) checker=$(realpath -m "$2") ;;
+    --frame-watch) watcher=$(realpath -m "$2") ;;
     --results) results_copy=$(realpath -m "$2") ;;
     *) usage ;;
     esac
@@ -65,6 +69,11 @@ done
     echo "measure: no check_strips at $checker; build the tests or pass --check-strips" >&2
     exit 1
 }
+[[ -x $watcher ]] || {
+    echo "measure: no tarvelo_frame_watch at $watcher; build the benchmarks or pass" \
+        "--frame-watch" >&2
+    exit 1
+}
 
 readonly load_impedance=100
 # Client-area pixels of the controls (they do not move with the window).
@@ -73,7 +82,7 @@ readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_session.sh"
-x_session_start measure xev stdbuf import cmp dbus-daemon
+x_session_start measure xev stdbuf import cmp dbus-daemon xwininfo
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
 pids+=($!)
@@ -248,6 +257,39 @@ measure_window() {
 
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
+# The frame watcher, started afresh for each run.
+watch_pid=""
+watcher_ready() { grep -q '^ready ' "$work/damage.log"; }
+start_watcher() {
+    "$watcher" >"$work/damage.log" 2>"$work/watch.log" &
+    watch_pid=$!
+    pids+=("$watch_pid")
+    poll 10 watcher_ready || fail "the frame watcher did not start"
+}
+stop_watcher() {
+    kill "$watch_pid" 2>/dev/null || true
+    wait "$watch_pid" 2>/dev/null || true
+    local pid kept=()
+    for pid in "${pids[@]}"; do [[ $pid == "$watch_pid" ]] || kept+=("$pid"); done
+    pids=("${kept[@]}")
+}
+# Sets first_frame to the stamp of the first area drawn inside the program's
+# window (root coordinates; the window's own, inside the manager's frame)
+# since $started.
+first_frame=""
+first_frame_seen() {
+    program_alive
+    local x y width height
+    read -r x y width height < <(xwininfo -id "$window" | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    first_frame=$(awk -v after="$started" -v x="$x" -v y="$y" -v w="$width" -v h="$height" '
+        $1 == "ready" || $1 + 0 < after + 0 { next }
+        $2 < x + w && $2 + $4 > x && $3 < y + h && $3 + $5 > y { print $1; exit }
+    ' "$work/damage.log")
+    [[ -n $first_frame ]]
+}
+
 click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -255,23 +297,28 @@ for ((run = 1; run <= runs; run++)); do
     echo "measure: run $run of $runs" >&2
     rm -f "$work"/*.ppm
 
+    # The watcher sees all drawing on the screen: it runs only until the
+    # first frame, so that it costs nothing while the program is measured.
+    start_watcher
     started=$EPOCHREALTIME
-    TARVELO_REPORT_FIRST_FRAME=1 "$program" >"$work/program.log" 2>&1 &
+    "$program" >"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
 
-    # Start-up: the frame's map from the events, then the strips from screenshots,
-    # which cannot show them before the map.
+    # Start-up: the frame's map from the events, the first frame from the
+    # watcher, then the strips from screenshots, which cannot show them
+    # before the map.
     poll 10 map_seen || fail "no window was mapped"
     read -r map_stamp client <<<"$mapped"
     record mapped "$(ms_between "$started" "$map_stamp")"
-    poll 10 grep -q '^first frame: ' "$work/program.log" || fail "the program reported no first frame"
-    record first_frame "$(ms_between "$started" "$(awk '$1 == "first" { print $3; exit }' "$work/program.log")")"
-    poll_timed painted "$map_stamp" strips_seen || fail "the strips did not appear"
-    poll 10 origin_settled || fail "the window did not settle"
     poll 10 find_window || fail "no window captioned Tarvelo"
     [[ $(printf '0x%x' "$window") == "$client" ]] ||
         fail "the window mapped first ($client) is not the program's ($window)"
+    poll 10 first_frame_seen || fail "the X server reported no drawing in the program's window"
+    record first_frame "$(ms_between "$started" "$first_frame")"
+    stop_watcher
+    poll_timed painted "$map_stamp" strips_seen || fail "the strips did not appear"
+    poll 10 origin_settled || fail "the window did not settle"
     read -r ox oy <<<"$origin"
 
     measure_window idle
@@ -322,7 +369,7 @@ echo "Tarvelo measured: $program"
 echo "$runs run(s), $seconds s windows, $(nproc) CPUs; load average $load_before before," \
     "$(cut -d' ' -f1-3 /proc/loadavg) after. CPU % is of one CPU."
 printf '%-42s %-4s %9s %9s %9s\n' "" "" median min max
-row "start-up: exec to first frame painted" ms first_frame
+row "start-up: exec to first frame drawn" ms first_frame
 row "start-up: exec to window mapped" ms mapped
 row "start-up: exec to strips in a screenshot" ms painted
 row "  uncertainty (earlier capture or map)" ms painted.uncertainty

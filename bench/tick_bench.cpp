@@ -8,6 +8,8 @@
 // clock, so a tick is measured without the 85 ms wait around it.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "animation/wave_state.h"
 #include "platform/CWnd.h"
 #include "platform/testing/headless_session.h"
@@ -23,18 +25,44 @@ namespace {
 using platform::testing::Clock;
 using platform::testing::Main;
 
-// Also counts the pixels that each tick hands to the screen, against the
-// whole client area.
+// The client area's pixels, row by row.
+std::vector<COLORREF> ClientPixels() {
+    const SIZE client = Main().ClientSize();
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<std::size_t>(client.cx) * static_cast<std::size_t>(client.cy));
+    for (int y = 0; y < client.cy; ++y) {
+        for (int x = 0; x < client.cx; ++x) {
+            pixels.push_back(Main().Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+// Also counts the pixels that each tick hands to the screen, against those
+// whose colour a tick changes and the whole client area.
 void Tick(benchmark::State& state) {
     const std::uint64_t presentedBefore = Main().PresentedPixels();
     for (auto _ : state) {
         Clock().Advance(TICK_PERIOD_MS);
     }
     benchmark::DoNotOptimize(g_nFrame);
-    const SIZE client = Main().ClientSize();
     state.counters["presented_px"] =
         benchmark::Counter(static_cast<double>(Main().PresentedPixels() - presentedBefore),
                            benchmark::Counter::kAvgIterations);
+    // Untimed: a run of ticks compared pixel by pixel.
+    constexpr int kCountedTicks = 24;
+    std::vector<COLORREF> before = ClientPixels();
+    std::size_t changed = 0;
+    for (int i = 0; i < kCountedTicks; ++i) {
+        Clock().Advance(TICK_PERIOD_MS);
+        std::vector<COLORREF> after = ClientPixels();
+        for (std::size_t p = 0; p < after.size(); ++p) {
+            changed += after[p] != before[p] ? 1 : 0;
+        }
+        before = std::move(after);
+    }
+    state.counters["changed_px"] = static_cast<double>(changed) / kCountedTicks;
+    const SIZE client = Main().ClientSize();
     state.counters["client_px"] = static_cast<double>(client.cx) * client.cy;
 }
 BENCHMARK(Tick);

@@ -18,3 +18,14 @@ if(TARVELO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# ThreadSanitizer, in a build of its own (it cannot be combined with the
+# above): everything is meant to run on one thread, and this checks it.
+option(TARVELO_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
+if(TARVELO_SANITIZE_THREAD)
+    if(TARVELO_SANITIZE)
+        message(FATAL_ERROR "TARVELO_SANITIZE_THREAD and TARVELO_SANITIZE exclude each other")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -50,6 +51,8 @@ DeviceContext::DeviceContext(ClientSurface* surface, Region clip)
         clip_.Intersect(surface_->ClientRect());
     }
     clipBounds_ = clip_.Bounds();
+    clipWidth_ = static_cast<unsigned>(std::max(clipBounds_.right - clipBounds_.left, 0));
+    clipHeight_ = static_cast<unsigned>(std::max(clipBounds_.bottom - clipBounds_.top, 0));
     clipIsRect_ = clip_.Rects().size() <= 1;
 }
 
@@ -80,9 +83,38 @@ void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t
         }
         return;
     }
-    if (from < to) {
-        std::fill_n(surface_->Pixels().Row(row) + from, to - from, p);
-        damage_.MarkSpan(from, to, row);
+    // Only the tiles in which a pixel changes are marked: an axis drawn again
+    // over itself sends nothing to the screen. A tile's width of pixels at a
+    // time, which the compiler compares and fills in a few wide steps.
+    constexpr int kTile = DamageTiles::kTileSize;
+    const std::uint64_t pair = (std::uint64_t{p} << 32) | p;
+    Pixel* const pixels = surface_->Pixels().Row(row);
+    int runStart = -1;  // of tiles whose pixels change
+    for (int x = from; x < to;) {
+        const int end = std::min(to, (x | (kTile - 1)) + 1);
+        std::uint64_t differ = 0;
+        if (end - x == kTile) {  // a whole tile: two pixels at a time
+            for (int i = 0; i < kTile; i += 2) {
+                std::uint64_t two;
+                std::memcpy(&two, pixels + x + i, sizeof two);
+                differ |= two ^ pair;
+            }
+        } else {
+            for (int i = x; i < end; ++i) {
+                differ |= pixels[i] ^ p;
+            }
+        }
+        if (differ != 0) {
+            std::fill(pixels + x, pixels + end, p);
+            runStart = runStart < 0 ? x : runStart;
+        } else if (runStart >= 0) {
+            damage_.MarkSpan(runStart, x, row);
+            runStart = -1;
+        }
+        x = end;
+    }
+    if (runStart >= 0) {
+        damage_.MarkSpan(runStart, to, row);
     }
 }
 

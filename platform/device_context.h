@@ -1,6 +1,6 @@
 // Drawing on a window's client surface through a clip. Every operation drops
 // the pixels outside the clip, whatever the coordinates, and records the tiles
-// it changed so that only those reach the screen.
+// in which it changed a pixel's colour so that only those reach the screen.
 #pragma once
 
 #include <cstdint>
@@ -49,8 +49,10 @@ public:
 
 private:
     bool Visible(int x, int y) const {
-        return clipBounds_.left <= x && x < clipBounds_.right && clipBounds_.top <= y &&
-               y < clipBounds_.bottom && (clipIsRect_ || clip_.Contains(x, y));
+        // Unsigned differences: one comparison per axis, whatever the numbers.
+        return static_cast<unsigned>(x) - static_cast<unsigned>(clipBounds_.left) < clipWidth_ &&
+               static_cast<unsigned>(y) - static_cast<unsigned>(clipBounds_.top) < clipHeight_ &&
+               (clipIsRect_ || clip_.Contains(x, y));
     }
     void Plot(int x, int y, Pixel p) {
         if (Visible(x, y)) {
@@ -58,8 +60,11 @@ private:
         }
     }
     void Store(int x, int y, Pixel p) {
-        surface_->Pixels().Set(x, y, p);
-        damage_.Mark(x, y);
+        Pixel& at = surface_->Pixels().Row(y)[x];
+        if (at != p) {
+            at = p;
+            damage_.Mark(x, y);
+        }
     }
     // Columns left to right - 1 of row y, whatever the numbers.
     void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p);
@@ -67,6 +72,8 @@ private:
     ClientSurface* surface_;
     Region clip_;
     RECT clipBounds_;
+    unsigned clipWidth_;
+    unsigned clipHeight_;
     bool clipIsRect_;
     int pen_ = BLACK_PEN;
     int brush_ = WHITE_BRUSH;

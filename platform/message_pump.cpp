@@ -22,6 +22,21 @@ std::int64_t MessagePump::NowMs() const {
         .count();
 }
 
+void MessagePump::SetEventSource(EventSource* source) {
+    if (events_ != nullptr) {
+        events_->ServeNestedLoops(nullptr);
+    }
+    events_ = source;
+    if (events_ != nullptr) {
+        events_->ServeNestedLoops([this] {
+            if (DeliverNext()) {
+                return EventSource::NestedRound{true, std::nullopt};
+            }
+            return EventSource::NestedRound{false, TimeToNextTimer()};
+        });
+    }
+}
+
 void MessagePump::AddTopLevel(HWND hwnd) {
     topLevels_.push_back(hwnd);
 }
@@ -97,25 +112,71 @@ void MessagePump::PumpUntilIdle() {
     }
 }
 
+void MessagePump::DeliverPendingMessages() {
+    while (DeliverPosted() || DeliverPaint()) {
+    }
+}
+
+bool MessagePump::HasMessage() const {
+    if (!queue_.empty()) {
+        return true;
+    }
+    for (HWND hwnd : topLevels_) {
+        const ClientSurface* surface = hwnd->Surface();
+        if (surface != nullptr && surface->NeedsPaint()) {
+            return true;
+        }
+    }
+    const std::optional<std::int64_t> due = NextTimerDueMs();
+    return due && *due <= NowMs();
+}
+
+bool MessagePump::DeliverNext() {
+    return DeliverPosted() || DeliverPaint() || DeliverTimerDueBy(NowMs()) || (idle_ && idle_());
+}
+
+std::optional<std::int64_t> MessagePump::TimeToNextTimer() const {
+    const std::optional<std::int64_t> due = NextTimerDueMs();
+    if (!due) {
+        return std::nullopt;
+    }
+    return std::max<std::int64_t>(*due - NowMs(), 0);
+}
+
 void MessagePump::RunUntil(const std::function<bool()>& done) {
+    // A tick asks the window system for its events once, in the wait: the
+    // wait handles them before it returns, and a delivery that leaves no
+    // message waiting goes straight back to the wait, which handles the
+    // events that came meanwhile first.
+    bool eventsHandled = false;  // by the wait that just returned
+    bool waitNext = false;       // a delivery left no message waiting
     while (!done()) {
-        if (events_ != nullptr) {
+        if (!eventsHandled && !waitNext && events_ != nullptr) {
             events_->ProcessPending();
         }
-        if (done() || DeliverPosted() || DeliverPaint() || DeliverTimerDueBy(NowMs())) {
+        if (done()) {
+            break;
+        }
+        if (!waitNext && (DeliverPosted() || DeliverPaint() || DeliverTimerDueBy(NowMs()))) {
+            eventsHandled = false;
+            waitNext = !HasMessage();
             continue;
         }
-        if (idle_ && idle_()) {
-            continue;
-        }
-        const std::optional<std::int64_t> due = NextTimerDueMs();
-        std::optional<std::int64_t> timeout;
-        if (due) {
-            timeout = std::max<std::int64_t>(*due - NowMs(), 0);
+        waitNext = false;
+        if (idle_) {
+            // A test's next step comes after the events of the one before.
+            if (!eventsHandled && events_ != nullptr) {
+                events_->ProcessPending();
+            }
+            if (idle_()) {
+                eventsHandled = false;
+                continue;
+            }
         }
         if (events_ != nullptr) {
-            events_->WaitForEvents(timeout);
+            events_->WaitForEvents(TimeToNextTimer());
         }
+        eventsHandled = true;
     }
 }
 

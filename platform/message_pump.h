@@ -4,6 +4,11 @@
 // events first (they turn into sent or posted messages), then posted messages,
 // then paint for a window with an invalid area, and only then a due timer.
 // So a window always gets its pending paint before its next timer message.
+//
+// Loops that are not the pump's own (a context menu's, a drag's: Qt runs them
+// inside the handling of an event) deliver the same messages in the same
+// order: the event source lets the pump in whenever such a loop is about to
+// wait.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +34,7 @@ class MessagePump {
 public:
     static MessagePump& Instance();
 
-    void SetEventSource(EventSource* source) { events_ = source; }
+    void SetEventSource(EventSource* source);
     void SetClock(const Clock* clock) { clock_ = clock; }
     std::int64_t NowMs() const;
 
@@ -51,6 +56,9 @@ public:
     void RunUntil(const std::function<bool()>& done);
     // Delivers everything but timers until nothing is left to do.
     void PumpUntilIdle();
+    // Delivers posted messages and paints until none is left, without
+    // looking at the window system's events.
+    void DeliverPendingMessages();
     // Delivers the timer due first if it is due by `limitMs`; false if none.
     bool DeliverTimerDueBy(std::int64_t limitMs);
 
@@ -67,6 +75,13 @@ private:
     MessagePump() = default;
     bool DeliverPosted();
     bool DeliverPaint();
+    // Delivers the first of: a posted message, a paint, a due timer, the idle
+    // handler's work; false if there was none.
+    bool DeliverNext();
+    // Whether a posted message, a paint or a due timer waits.
+    bool HasMessage() const;
+    // How long until the next timer is due; no value without timers.
+    std::optional<std::int64_t> TimeToNextTimer() const;
 
     EventSource* events_ = nullptr;
     const Clock* clock_ = nullptr;

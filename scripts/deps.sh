@@ -6,11 +6,13 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build
-    qt6-base-dev libfontconfig-dev fonts-liberation
+    qt6-base-dev fonts-liberation
     # Qt's Wayland plugin: on a Wayland desktop the program runs natively.
     qt6-wayland
     libgif-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # tarvelo_frame_watch: the first frame seen from the X server (DAMAGE).
+    libxcb1-dev libxcb-damage0-dev
     # The Debian package: CPack computes its dependencies with dpkg-shlibdeps.
     dpkg-dev
 )

@@ -1,9 +1,6 @@
 #include "platform/application.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
-#include <thread>
 
 #include "platform/CWinApp.h"
 #include "platform/qt/framework_session.h"
@@ -11,19 +8,16 @@
 namespace platform {
 
 int RunApplication(int argc, char** argv) {
+    // Everything runs on this one thread, and the environment is changed
+    // only here, before Qt reads it and before any thread could.
     // A scale the user sets with QT_SCALE_FACTOR is the scale, rather than a
     // factor on top of the desktop's (Xft.dpi). A Wayland compositor's output
-    // scale is not Qt's to leave out, and stays under it. Set before any
-    // other thread runs, which could read the environment meanwhile.
+    // scale is not Qt's to leave out, and stays under it.
     const bool userScaleOnly = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
                                !qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING");
     if (userScaleOnly) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
-    // Fontconfig reads its configuration and font caches once per process, a
-    // good part of start-up. It needs nothing of Qt, so it runs meanwhile Qt
-    // connects to the display; Qt's own FcInit later finds it done.
-    std::thread fontSetUp([] { FcInit(); });
     // Whole-number scaling only, so that a client pixel stays a sharp square:
     // the desktop's 150 % makes 2, its 125 % makes 1.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -45,7 +39,6 @@ int RunApplication(int argc, char** argv) {
     if (chooseTransfer) {
         qunsetenv("QT_XCB_NO_MITSHM");  // not for the programs this one starts
     }
-    fontSetUp.join();
     if (userScaleOnly) {
         qunsetenv("QT_ENABLE_HIGHDPI_SCALING");  // not for the programs this one starts
     }

@@ -5,10 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 #include <QTransform>
-#include <chrono>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,14 +15,18 @@ namespace {
 
 // Copies the region's pixels straight into the image the painter draws on,
 // when that is a plain 32-bit image at the widget's own scale, and returns
-// whether it could. A tick presents dozens of small rectangles, and a
-// drawImage call costs microseconds before it moves a pixel.
+// whether it could: the fast path. A tick presents dozens of small
+// rectangles, and a drawImage call costs microseconds before it moves a
+// pixel. See the class comment for what it relies on.
 bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region) {
     QPaintEngine* engine = painter.paintEngine();
-    auto* target = engine == nullptr ? nullptr : dynamic_cast<QImage*>(engine->paintDevice());
+    QPaintDevice* device = engine == nullptr ? nullptr : engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return false;
+    }
+    auto* target = static_cast<QImage*>(device);
     const QTransform transform = painter.deviceTransform();
-    if (target == nullptr || target->devicePixelRatio() != 1.0 ||
-        transform.type() > QTransform::TxTranslate ||
+    if (target->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
         (target->format() != QImage::Format_RGB32 &&
          target->format() != QImage::Format_ARGB32_Premultiplied)) {
         return false;
@@ -33,43 +35,26 @@ bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region)
     if (offset.x() != transform.dx() || offset.y() != transform.dy()) {
         return false;
     }
-    // What Qt asks to be painted, in the target's pixels: the region less the
-    // opaque child controls, which are not painted again.
-    QRegion area = region.intersected(image.rect()).translated(offset);
-    const QRegion allowed = engine->systemClip();
-    if (!allowed.isEmpty()) {
-        area &= allowed;
-    }
-    area &= target->rect();
+    // Where both images have pixels, in the widget's coordinates.
+    const QRect reach = image.rect() & target->rect().translated(-offset);
     uchar* const targetBits = target->bits();
     const qsizetype targetStride = target->bytesPerLine();
-    for (const QRect& r : area) {
-        const auto bytes = static_cast<std::size_t>(r.width()) * 4;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            std::memcpy(targetBits + y * targetStride + r.left() * 4,
-                        image.constScanLine(y - offset.y()) + (r.left() - offset.x()) * 4, bytes);
+    const uchar* const sourceBits = image.constBits();
+    const qsizetype sourceStride = image.bytesPerLine();
+    for (const QRect& r : region) {
+        const int left = std::max(r.left(), reach.left());
+        const int right = std::min(r.right(), reach.right());  // inclusive
+        if (left > right) {
+            continue;
+        }
+        const auto bytes = static_cast<std::size_t>(right - left + 1) * 4;
+        const int bottom = std::min(r.bottom(), reach.bottom());
+        for (int y = std::max(r.top(), reach.top()); y <= bottom; ++y) {
+            std::memcpy(targetBits + (y + offset.y()) * targetStride + (left + offset.x()) * 4,
+                        sourceBits + y * sourceStride + left * 4, bytes);
         }
     }
     return true;
-}
-
-// For measuring start-up: with TARVELO_REPORT_FIRST_FRAME set, the moment the
-// process's first client area paint has been handed to the window system is
-// written to stderr, in seconds since the epoch.
-void ReportFirstFrame() {
-    // Read once: this runs on every paint, a tick's included.
-    static bool pending = qEnvironmentVariableIsSet("TARVELO_REPORT_FIRST_FRAME");
-    if (!pending) {
-        return;
-    }
-    pending = false;
-    // Queued: Qt sends the painted pixels to the window once paint events end.
-    QTimer::singleShot(0, [] {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
-        std::fprintf(stderr, "first frame: %lld.%06lld\n", static_cast<long long>(us / 1000000),
-                     static_cast<long long>(us % 1000000));
-    });
 }
 
 }  // namespace
@@ -81,13 +66,13 @@ ClientArea::ClientArea(ClientSurface& surface, QWidget* parent)
     setAutoFillBackground(false);
     surface_.SetPresenter([this](const std::vector<RECT>& areas) {
         // The rectangles are already in the banded order QRegion keeps.
-        std::vector<QRect> rects;
-        rects.reserve(areas.size());
-        for (const RECT& r : areas) {
-            rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        rects_.resize(areas.size());
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const RECT& r = areas[i];
+            rects_[i].setCoords(r.left, r.top, r.right - 1, r.bottom - 1);
         }
         QRegion region;
-        region.setRects(rects.data(), static_cast<int>(rects.size()));
+        region.setRects(rects_.data(), static_cast<int>(rects_.size()));
         // What the program draws shows at once, as on a classic desktop;
         // painting now also spares Qt a posted update request and a pass of
         // its event loop per tick. A resize paints later, with the rest of
@@ -108,13 +93,14 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     // A view of the surface's own pixels, not a copy.
     const QImage image(reinterpret_cast<const uchar*>(pixels.Data()), pixels.Width(),
                        pixels.Height(), pixels.Width() * 4, QImage::Format_RGB32);
-    ReportFirstFrame();
     QPainter painter(this);
-    if (CopyStraight(painter, image, event->region())) {
+    if (!drawImageOnly_ && CopyStraight(painter, image, event->region())) {
+        lastPath_ = PaintPath::Straight;
         return;
     }
     // Scaled (a high-density screen) or an unusual target: whole pixels, no
     // smoothing.
+    lastPath_ = PaintPath::DrawImage;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region()) {
         const QRect area = r.intersected(image.rect());

@@ -5,6 +5,7 @@
 #include "platform/message_pump.h"
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/classic_look.h"
+#include "platform/qt/display_connection.h"
 
 namespace platform::qt {
 
@@ -13,6 +14,7 @@ FrameworkSession::FrameworkSession(const Clock* clock) {
     QApplication::setFont(DefaultDialogFont());
     InstallAccessibleFactory();
     qApp->installEventFilter(&keyboard_);
+    LetFramesQueue();
     MessagePump& pump = MessagePump::Instance();
     pump.SetEventSource(&events_);
     pump.SetClock(clock != nullptr ? clock : &steady_);

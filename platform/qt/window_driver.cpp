@@ -1,14 +1,21 @@
 #include "platform/testing/window_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 
+#include "platform/device_context.h"
 #include "platform/message_pump.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/text_conversion.h"
@@ -103,6 +110,26 @@ void WindowDriver::ChooseMenu(UINT id) {
     HeadlessDialog(hwnd_).ChooseMenu(id);
 }
 
+void WindowDriver::ContextMenu(int id) {
+    QWidget* widget = ControlWidget(hwnd_, id);
+    widget->setFocus(Qt::OtherFocusReason);
+    // A menu that no step closes (when steps do not run in its loop) is
+    // closed after a while, so that the test fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        ADD_FAILURE() << "The context menu was still open after 20 s.";
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    guard.start(std::chrono::seconds(20));
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    Settle();
+}
+
 void WindowDriver::CloseBox() {
     DialogOf(hwnd_).Frame()->close();
     Settle();
@@ -180,6 +207,25 @@ COLORREF WindowDriver::Pixel(int x, int y) const {
         throw std::out_of_range("pixel outside the client area");
     }
     return ToColorRef(pixels.At(x, y));
+}
+
+std::vector<COLORREF> WindowDriver::ClientOnScreen() const {
+    const QWidget* client = DialogOf(hwnd_).Client();
+    const QWidget* frame = client->window();
+    const QImage screen = frame->screen()->grabWindow(frame->winId()).toImage();
+    const QPoint origin = client->mapTo(frame, QPoint(0, 0));
+    const qreal scale = frame->devicePixelRatio();  // the screen's pixels per client pixel
+    const SIZE size = ClientSize();
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const QPoint at((origin.x() + x) * scale, (origin.y() + y) * scale);
+            pixels.push_back(screen.valid(at) ? ToColorRef(screen.pixel(at))
+                                              : platform::CLR_INVALID);
+        }
+    }
+    return pixels;
 }
 
 std::uint64_t WindowDriver::PresentedPixels() const {

@@ -14,6 +14,9 @@ public:
     // Moves time on by `ms`, delivering every timer expiry on the way, in
     // order, each after any pending paint, as a running program would.
     void Advance(std::int64_t ms);
+    // Moves time on by `ms` and delivers nothing itself: whatever loop runs
+    // delivers what fell due, as it would when that much time had passed.
+    void Pass(std::int64_t ms);
 
 private:
     std::int64_t now_ = 0;

@@ -35,6 +35,10 @@ public:
     void Press(std::string_view chord);
     // Chooses a menu item by its command id, as clicking it would.
     void ChooseMenu(UINT id);
+    // Opens control `id`'s context menu, as the menu key would, and returns
+    // once it has closed; the script's steps run meanwhile, in the menu's
+    // own event loop.
+    void ContextMenu(int id);
     // The desktop's close request (the close box, or Close in the window menu).
     void CloseBox();
     void Minimize();
@@ -58,6 +62,9 @@ public:
     RECT ControlRectAt(std::size_t index) const;
     // A pixel of the kept client surface.
     COLORREF Pixel(int x, int y) const;
+    // The client area as the screen shows it (headless: as the window's
+    // backing store holds it), row by row.
+    std::vector<COLORREF> ClientOnScreen() const;
     // The client pixels handed to the screen so far, for measuring.
     std::uint64_t PresentedPixels() const;
     // The texts of static controls that do not fit their boxes as shown.

@@ -225,6 +225,56 @@ TEST_F(Drawing, OnlyTheChangedTilesReachTheScreen) {
     EXPECT_TRUE(presented.empty());
 }
 
+// Drawing a pixel in the colour it already has is no change: a line drawn
+// again over itself, as the axes are on every tick, sends nothing, and a
+// line over pixels of which only some differ sends only their tiles.
+TEST_F(Drawing, PixelsDrawnInTheirOwnColourDoNotReachTheScreen) {
+    std::vector<std::vector<RECT>> presented;
+    surface_.SetPresenter([&](const std::vector<RECT>& rects) { presented.push_back(rects); });
+    const auto drawLine = [&] {
+        DeviceContext dc = Context();
+        dc.MoveTo(0, 20);
+        dc.LineTo(40, 20);
+    };
+    drawLine();
+    ASSERT_EQ(presented.size(), 1u);
+    presented.clear();
+
+    drawLine();
+    {
+        DeviceContext dc = Context();
+        dc.SetPixel(3, 4, kFace);
+        dc.Rectangle(10, 2, 20, 6);
+        dc.Rectangle(10, 2, 20, 6);  // the same outline and fill again
+    }
+    ASSERT_EQ(presented.size(), 1u);  // the rectangle, drawn the first time
+    presented.clear();
+    {
+        DeviceContext dc = Context();
+        dc.Rectangle(10, 2, 20, 6);
+    }
+    EXPECT_TRUE(presented.empty());
+
+    {
+        DeviceContext dc = Context();
+        dc.SetPixel(35, 20, kWhite);  // one pixel of the line changes
+    }
+    {
+        DeviceContext dc = Context();
+        dc.MoveTo(0, 20);
+        dc.LineTo(40, 20);  // and back: only that tile is sent
+    }
+    ASSERT_EQ(presented.size(), 2u);
+    for (const std::vector<RECT>& rects : presented) {
+        ASSERT_EQ(rects.size(), 1u);
+        EXPECT_EQ(rects[0].left, 32);
+        EXPECT_EQ(rects[0].top, 16);
+        EXPECT_EQ(rects[0].right, 40);
+        EXPECT_EQ(rects[0].bottom, 24);
+    }
+    EXPECT_EQ(ToColorRef(surface_.Pixels().At(35, 20)), kBlack);
+}
+
 // Runs of changed tiles across the 64-tile words of a wide area, and at its
 // right edge.
 TEST(DamageTilesTest, RunsCrossWordsAndStopAtTheEdge) {
