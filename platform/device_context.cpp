@@ -70,7 +70,8 @@ int DeviceContext::SelectStockObject(int index) {
     return -1;
 }
 
-void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p) {
+void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p,
+                             Marking marking) {
     if (y < clipBounds_.top || y >= clipBounds_.bottom) {
         return;
     }
@@ -83,12 +84,19 @@ void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t
         }
         return;
     }
+    Pixel* const pixels = surface_->Pixels().Row(row);
+    if (marking == Marking::WholeSpan) {
+        if (from < to) {
+            std::fill(pixels + from, pixels + to, p);
+            damage_.MarkSpan(from, to, row);
+        }
+        return;
+    }
     // Only the tiles in which a pixel changes are marked: an axis drawn again
     // over itself sends nothing to the screen. A tile's width of pixels at a
     // time, which the compiler compares and fills in a few wide steps.
     constexpr int kTile = DamageTiles::kTileSize;
     const std::uint64_t pair = (std::uint64_t{p} << 32) | p;
-    Pixel* const pixels = surface_->Pixels().Row(row);
     int runStart = -1;  // of tiles whose pixels change
     for (int x = from; x < to;) {
         const int end = std::min(to, (x | (kTile - 1)) + 1);
@@ -140,13 +148,13 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
         const RECT inside =
             IntersectRects(RECT{left + inset, top + inset, right - 1, bottom - 1}, reach);
         for (int y = inside.top; y < inside.bottom; ++y) {
-            FillSpan(inside.left, inside.right, y, *brush);
+            FillSpan(inside.left, inside.right, y, *brush, Marking::WholeSpan);
         }
     }
     if (pen) {
         for (int y : {top, bottom - 1}) {
             if (y >= reach.top && y < reach.bottom) {
-                FillSpan(reach.left, reach.right, y, *pen);
+                FillSpan(reach.left, reach.right, y, *pen, Marking::WholeSpan);
             }
         }
         for (int x : {left, right - 1}) {
@@ -177,7 +185,7 @@ void DeviceContext::LineTo(int x, int y) {
     const std::int64_t dy = static_cast<std::int64_t>(y) - from.y;
     if (dy == 0) {  // a row, such as an axis: one span
         FillSpan(dx > 0 ? from.x : std::int64_t{x} + 1, dx > 0 ? x : std::int64_t{from.x} + 1, y,
-                 *pen);
+                 *pen, Marking::ChangedTiles);
         return;
     }
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -244,7 +252,7 @@ void DeviceContext::DrawIcon(int x, int y, const Icon* icon) {
 void DeviceContext::FillRect(const RECT& r, COLORREF color) {
     const RECT reach = IntersectRects(r, clipBounds_);
     for (int y = reach.top; y < reach.bottom; ++y) {
-        FillSpan(reach.left, reach.right, y, ToPixel(color));
+        FillSpan(reach.left, reach.right, y, ToPixel(color), Marking::WholeSpan);
     }
 }
 

@@ -1,6 +1,7 @@
 // Drawing on a window's client surface through a clip. Every operation drops
 // the pixels outside the clip, whatever the coordinates, and records the tiles
-// in which it changed a pixel's colour so that only those reach the screen.
+// it changed so that only those reach the screen: for points and lines, the
+// tiles in which a pixel's colour changed; for area fills, all they cover.
 #pragma once
 
 #include <cstdint>
@@ -66,8 +67,13 @@ private:
             damage_.Mark(x, y);
         }
     }
+    // How a span marks what it changed. A line, such as an axis drawn again
+    // each tick, marks only the tiles whose pixels change; an area fill comes
+    // with a paint that shows all of it anyway, and is not compared first.
+    enum class Marking { ChangedTiles, WholeSpan };
     // Columns left to right - 1 of row y, whatever the numbers.
-    void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p);
+    void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p,
+                  Marking marking);
 
     ClientSurface* surface_;
     Region clip_;

@@ -225,9 +225,10 @@ TEST_F(Drawing, OnlyTheChangedTilesReachTheScreen) {
     EXPECT_TRUE(presented.empty());
 }
 
-// Drawing a pixel in the colour it already has is no change: a line drawn
-// again over itself, as the axes are on every tick, sends nothing, and a
-// line over pixels of which only some differ sends only their tiles.
+// Drawing a pixel in the colour it already has is no change: a point or a
+// line drawn again over itself, as the axes are on every tick, sends nothing,
+// and a line over pixels of which only some differ sends only their tiles. An
+// area fill comes with a paint and is sent whole.
 TEST_F(Drawing, PixelsDrawnInTheirOwnColourDoNotReachTheScreen) {
     std::vector<std::vector<RECT>> presented;
     surface_.SetPresenter([&](const std::vector<RECT>& rects) { presented.push_back(rects); });
@@ -244,16 +245,25 @@ TEST_F(Drawing, PixelsDrawnInTheirOwnColourDoNotReachTheScreen) {
     {
         DeviceContext dc = Context();
         dc.SetPixel(3, 4, kFace);
-        dc.Rectangle(10, 2, 20, 6);
-        dc.Rectangle(10, 2, 20, 6);  // the same outline and fill again
     }
-    ASSERT_EQ(presented.size(), 1u);  // the rectangle, drawn the first time
-    presented.clear();
+    EXPECT_TRUE(presented.empty());
     {
         DeviceContext dc = Context();
         dc.Rectangle(10, 2, 20, 6);
     }
-    EXPECT_TRUE(presented.empty());
+    {
+        DeviceContext dc = Context();
+        dc.Rectangle(10, 2, 20, 6);  // the same outline and fill again
+    }
+    ASSERT_EQ(presented.size(), 2u);
+    for (const std::vector<RECT>& rects : presented) {
+        ASSERT_EQ(rects.size(), 1u);  // the tiles from (8, 0) to (24, 8)
+        EXPECT_EQ(rects[0].left, 8);
+        EXPECT_EQ(rects[0].top, 0);
+        EXPECT_EQ(rects[0].right, 24);
+        EXPECT_EQ(rects[0].bottom, 8);
+    }
+    presented.clear();
 
     {
         DeviceContext dc = Context();
