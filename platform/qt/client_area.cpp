@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTransform>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -14,10 +15,12 @@ namespace platform::qt {
 namespace {
 
 // Copies the region's pixels straight into the image the painter draws on,
-// when that is a plain 32-bit image at the widget's own scale, and returns
-// whether it could: the fast path. A tick presents dozens of small
-// rectangles, and a drawImage call costs microseconds before it moves a
-// pixel. See the class comment for what it relies on.
+// when that is a plain 32-bit image at a whole-number multiple of the
+// widget's scale, and returns whether it could: the fast path. Each pixel
+// becomes a k x k square, as drawImage draws it without smoothing. A tick
+// presents dozens of small rectangles, and a drawImage call costs
+// microseconds before it moves a pixel, more when it scales. See the class
+// comment for what it relies on.
 bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region) {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine == nullptr ? nullptr : engine->paintDevice();
@@ -25,33 +28,59 @@ bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region)
         return false;
     }
     auto* target = static_cast<QImage*>(device);
+    if (target->format() != QImage::Format_RGB32 &&
+        target->format() != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    const double ratio = target->devicePixelRatio();
+    const int k = static_cast<int>(ratio);
     const QTransform transform = painter.deviceTransform();
-    if (target->devicePixelRatio() != 1.0 || transform.type() > QTransform::TxTranslate ||
-        (target->format() != QImage::Format_RGB32 &&
-         target->format() != QImage::Format_ARGB32_Premultiplied)) {
+    if (k < 1 || k > kMaxStraightScale || k != ratio ||
+        transform.type() > QTransform::TxScale || transform.m11() != k ||
+        transform.m22() != k) {
         return false;
     }
-    const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    if (offset.x() != transform.dx() || offset.y() != transform.dy()) {
+    const int dx = static_cast<int>(transform.dx());
+    const int dy = static_cast<int>(transform.dy());
+    if (dx != transform.dx() || dy != transform.dy()) {
         return false;
     }
-    // Where both images have pixels, in the widget's coordinates.
-    const QRect reach = image.rect() & target->rect().translated(-offset);
+    const int targetWidth = target->width();
+    const int targetHeight = target->height();
     uchar* const targetBits = target->bits();
     const qsizetype targetStride = target->bytesPerLine();
     const uchar* const sourceBits = image.constBits();
     const qsizetype sourceStride = image.bytesPerLine();
-    for (const QRect& r : region) {
-        const int left = std::max(r.left(), reach.left());
-        const int right = std::min(r.right(), reach.right());  // inclusive
-        if (left > right) {
+    for (const QRect& logical : region) {
+        const QRect r = logical & image.rect();
+        if (r.isEmpty()) {
             continue;
         }
-        const auto bytes = static_cast<std::size_t>(right - left + 1) * 4;
-        const int bottom = std::min(r.bottom(), reach.bottom());
-        for (int y = std::max(r.top(), reach.top()); y <= bottom; ++y) {
-            std::memcpy(targetBits + (y + offset.y()) * targetStride + (left + offset.x()) * 4,
-                        sourceBits + y * sourceStride + left * 4, bytes);
+        // The rectangle's squares in the target, cut to the target.
+        const int left = std::max(k * r.left() + dx, 0);
+        const int right = std::min(k * (r.right() + 1) + dx, targetWidth);  // exclusive
+        const int top = std::max(k * r.top() + dy, 0);
+        const int bottom = std::min(k * (r.bottom() + 1) + dy, targetHeight);
+        if (left >= right || top >= bottom) {
+            continue;
+        }
+        const auto bytes = static_cast<std::size_t>(right - left) * 4;
+        for (int y = top; y < bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(targetBits + y * targetStride) + left;
+            const int sourceY = (y - dy) / k;
+            if (y > top && (y - dy) % k != 0) {  // the row above, once more
+                std::memcpy(row, targetBits + (y - 1) * targetStride + left * 4, bytes);
+                continue;
+            }
+            const auto* source = reinterpret_cast<const std::uint32_t*>(
+                sourceBits + sourceY * sourceStride);
+            if (k == 1) {
+                std::memcpy(row, source + (left - dx), bytes);
+                continue;
+            }
+            for (int x = left; x < right; ++x) {
+                *row++ = source[(x - dx) / k];
+            }
         }
     }
     return true;
@@ -98,8 +127,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         lastPath_ = PaintPath::Straight;
         return;
     }
-    // Scaled (a high-density screen) or an unusual target: whole pixels, no
-    // smoothing.
+    // A fractional scale or an unusual target: whole pixels, no smoothing.
     lastPath_ = PaintPath::DrawImage;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : event->region()) {

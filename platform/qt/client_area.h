@@ -5,17 +5,19 @@
 // painter draws on (the fast path) when all of this holds:
 // - the paint engine's device is a QImage (the window's backing store under
 //   X11, Wayland and offscreen; a QImage or a raster pixmap when rendered
-//   into one), at device pixel ratio 1, in Format_RGB32 or
-//   Format_ARGB32_Premultiplied (the surface's opaque pixels are valid in both);
-// - the painter's device transform is a whole-pixel translation, which places
-//   the widget in that image;
+//   into one), at a whole-number device pixel ratio k (1 to
+//   kMaxStraightScale), in Format_RGB32 or Format_ARGB32_Premultiplied (the
+//   surface's opaque pixels are valid in both);
+// - the painter's device transform is a scale by that k and a whole-pixel
+//   translation, which place the widget in that image; each surface pixel is
+//   then a k x k square there, as drawImage draws it without smoothing;
 // - what reaches the screen afterwards is the paint event's region of that
 //   image: Qt flushes what a paint event was asked to paint, and child
 //   controls over the area are painted after it.
 // None of this is promised by Qt's documentation, so the client area tests
 // compare the fast path with QPainter::drawImage, pixel for pixel on the
 // backing store, and check that it is taken where it should be. Anything else
-// (a scaled screen, another paint engine) takes drawImage.
+// (a fractional scale, another paint engine) takes drawImage.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +27,9 @@
 #include "platform/client_surface.h"
 
 namespace platform::qt {
+
+// The largest whole-number scale that the fast path serves.
+inline constexpr int kMaxStraightScale = 16;
 
 class ClientArea : public QWidget {
 public:

@@ -3,7 +3,7 @@
 // two windows alike, one painting each way, must end with the same pixels on
 // the screen (the backing store), and the fast path must be taken where it is
 // meant to be. A Qt release that changes what the fast path relies on fails
-// here instead of drawing wrong or slowly. Run at scale 1 and at scale 2.
+// here instead of drawing wrong or slowly. Run at scale 1, 2 and 1.5.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -135,9 +135,10 @@ TEST(ClientAreaFastPath, PaintsWhatDrawImagePaints) {
         TestWindow documented(true);
         const QImage fastScreen = Paint(fast, c);
         const QImage documentedScreen = Paint(documented, c);
-        // Straight where the backing store's image is at the widget's scale.
-        EXPECT_EQ(fast.Area().LastPaintPath(),
-                  fast.Scale() == 1.0 ? PaintPath::Straight : PaintPath::DrawImage)
+        // Straight where the backing store's image is at a whole-number
+        // scale: each pixel a square.
+        const bool whole = fast.Scale() == static_cast<int>(fast.Scale());
+        EXPECT_EQ(fast.Area().LastPaintPath(), whole ? PaintPath::Straight : PaintPath::DrawImage)
             << c.what;
         EXPECT_EQ(documented.Area().LastPaintPath(), PaintPath::DrawImage) << c.what;
         ASSERT_FALSE(fastScreen.isNull()) << c.what;
