@@ -112,7 +112,10 @@ dpkg-deb -x "$deb" "$scratch/contents"
 declare -A candidates=()
 asked=()
 for library in $(objdump -p "$scratch"/contents/usr/bin/* | awk '$1 == "NEEDED" { print $2 }' | sort -u); do
-    path=$(ldconfig -p | awk -v name="$library" '$1 == name && /x86-64/ { print $NF; exit }')
+    # awk reads to the end: leaving early would end ldconfig by SIGPIPE, which
+    # pipefail makes a failure.
+    path=$(ldconfig -p | awk -v name="$library" '$1 == name && /x86-64/ && path == "" { path = $NF }
+        END { print path }')
     [[ -n $path ]] || fail "$library, which the package's programs link, is not on this machine"
     candidates[$library]="${path#/usr} /usr${path#/usr} $(realpath "$path")"
     read -r -a paths <<<"${candidates[$library]}"
