@@ -5,10 +5,13 @@
 #include <stdexcept>
 
 #include "platform/message_pump.h"
+#include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 
 namespace platform::testing {
 namespace {
+
+using qt::DialogOf;
 
 std::string RoleName(QAccessible::Role role) {
     switch (role) {
@@ -64,20 +67,8 @@ void Collect(QAccessibleInterface* iface, std::vector<AccessibleNode>& nodes) {
     }
 }
 
-qt::DialogWindow& DialogOf(HWND hwnd) {
-    auto* dialog = dynamic_cast<qt::DialogWindow*>(hwnd);
-    if (dialog == nullptr) {
-        throw std::logic_error("not a dialog window");
-    }
-    return *dialog;
-}
-
 QAccessibleInterface* ControlInterface(HWND hwnd, int id) {
-    auto* control = dynamic_cast<qt::ControlWindow*>(DialogOf(hwnd).FindControl(id));
-    if (control == nullptr) {
-        throw std::logic_error("no control " + std::to_string(id));
-    }
-    return QAccessible::queryAccessibleInterface(control->Widget());
+    return QAccessible::queryAccessibleInterface(qt::ControlWidgetOf(hwnd, id));
 }
 
 QAccessibleTextInterface* TextOf(HWND hwnd, int id) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/message_pump.h"
+#include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
@@ -16,21 +17,7 @@
 namespace platform::testing {
 namespace {
 
-qt::DialogWindow& DialogOf(HWND hwnd) {
-    auto* dialog = dynamic_cast<qt::DialogWindow*>(hwnd);
-    if (dialog == nullptr) {
-        throw std::logic_error("not a dialog window");
-    }
-    return *dialog;
-}
-
-QWidget* ControlWidget(HWND hwnd, int id) {
-    auto* control = dynamic_cast<qt::ControlWindow*>(DialogOf(hwnd).FindControl(id));
-    if (control == nullptr) {
-        throw std::logic_error("no control " + std::to_string(id));
-    }
-    return control->Widget();
-}
+using qt::DialogOf;
 
 void Settle() {
     MessagePump::Instance().PumpUntilIdle();
@@ -72,16 +59,16 @@ HeadlessDialog HeadlessDialog::Main() {
 }
 
 void HeadlessDialog::Paste(int id, std::string_view text) {
-    PasteInto(ControlWidget(hwnd_, id), qt::FromAnsi(text));
+    PasteInto(qt::ControlWidgetOf(hwnd_, id), qt::FromAnsi(text));
 }
 
 void HeadlessDialog::PasteUtf8(int id, std::string_view utf8) {
-    PasteInto(ControlWidget(hwnd_, id),
+    PasteInto(qt::ControlWidgetOf(hwnd_, id),
               QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 void HeadlessDialog::Press(int id) {
-    auto* button = qobject_cast<QPushButton*>(ControlWidget(hwnd_, id));
+    auto* button = qobject_cast<QPushButton*>(qt::ControlWidgetOf(hwnd_, id));
     if (button == nullptr) {
         throw std::logic_error("not a push button");
     }

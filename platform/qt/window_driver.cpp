@@ -17,6 +17,7 @@
 
 #include "platform/device_context.h"
 #include "platform/message_pump.h"
+#include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/testing/headless_dialog.h"
@@ -24,21 +25,7 @@
 namespace platform::testing {
 namespace {
 
-qt::DialogWindow& DialogOf(HWND hwnd) {
-    auto* dialog = dynamic_cast<qt::DialogWindow*>(hwnd);
-    if (dialog == nullptr) {
-        throw std::logic_error("not a dialog window");
-    }
-    return *dialog;
-}
-
-QWidget* ControlWidget(HWND hwnd, int id) {
-    auto* control = dynamic_cast<qt::ControlWindow*>(DialogOf(hwnd).FindControl(id));
-    if (control == nullptr) {
-        throw std::logic_error("no control " + std::to_string(id));
-    }
-    return control->Widget();
-}
+using qt::DialogOf;
 
 void Settle() {
     MessagePump::Instance().PumpUntilIdle();
@@ -63,13 +50,13 @@ WindowDriver Main() {
 }
 
 void WindowDriver::Click(int id) {
-    QWidget* widget = ControlWidget(hwnd_, id);
+    QWidget* widget = qt::ControlWidgetOf(hwnd_, id);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     Settle();
 }
 
 void WindowDriver::Type(int id, std::string_view text) {
-    QWidget* widget = ControlWidget(hwnd_, id);
+    QWidget* widget = qt::ControlWidgetOf(hwnd_, id);
     widget->setFocus(Qt::OtherFocusReason);
     // Each character as a key that carries it as its text, as a keyboard
     // layout would deliver it.
@@ -111,7 +98,7 @@ void WindowDriver::ChooseMenu(UINT id) {
 }
 
 void WindowDriver::ContextMenu(int id) {
-    QWidget* widget = ControlWidget(hwnd_, id);
+    QWidget* widget = qt::ControlWidgetOf(hwnd_, id);
     widget->setFocus(Qt::OtherFocusReason);
     // A menu that no step closes (when steps do not run in its loop) is
     // closed after a while, so that the test fails instead of hanging.
@@ -194,7 +181,7 @@ RECT RectOf(const QWidget* widget) {
 }  // namespace
 
 RECT WindowDriver::ControlRect(int id) const {
-    return RectOf(ControlWidget(hwnd_, id));
+    return RectOf(qt::ControlWidgetOf(hwnd_, id));
 }
 
 RECT WindowDriver::ControlRectAt(std::size_t index) const {
