@@ -72,8 +72,7 @@ private:
     // with a paint that shows all of it anyway, and is not compared first.
     enum class Marking { ChangedTiles, WholeSpan };
     // Columns left to right - 1 of row y, whatever the numbers.
-    void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p,
-                  Marking marking);
+    void FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p, Marking marking);
 
     ClientSurface* surface_;
     Region clip_;

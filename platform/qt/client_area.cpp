@@ -35,9 +35,8 @@ bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region)
     const double ratio = target->devicePixelRatio();
     const int k = static_cast<int>(ratio);
     const QTransform transform = painter.deviceTransform();
-    if (k < 1 || k > kMaxStraightScale || k != ratio ||
-        transform.type() > QTransform::TxScale || transform.m11() != k ||
-        transform.m22() != k) {
+    if (k < 1 || k > kMaxStraightScale || k != ratio || transform.type() > QTransform::TxScale ||
+        transform.m11() != k || transform.m22() != k) {
         return false;
     }
     const int dx = static_cast<int>(transform.dx());
@@ -67,13 +66,12 @@ bool CopyStraight(QPainter& painter, const QImage& image, const QRegion& region)
         const auto bytes = static_cast<std::size_t>(right - left) * 4;
         for (int y = top; y < bottom; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(targetBits + y * targetStride) + left;
-            const int sourceY = (y - dy) / k;
             if (y > top && (y - dy) % k != 0) {  // the row above, once more
                 std::memcpy(row, targetBits + (y - 1) * targetStride + left * 4, bytes);
                 continue;
             }
-            const auto* source = reinterpret_cast<const std::uint32_t*>(
-                sourceBits + sourceY * sourceStride);
+            const auto* source =
+                reinterpret_cast<const std::uint32_t*>(sourceBits + (y - dy) / k * sourceStride);
             if (k == 1) {
                 std::memcpy(row, source + (left - dx), bytes);
                 continue;
