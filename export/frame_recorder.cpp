@@ -14,21 +14,25 @@ namespace {
 
 using platform::testing::HeadlessDialog;
 
+// With --strips, the three strips with their borders: the regions that the
+// program draws itself. No control lies over them, so the window shows the
+// kept client surface there as it is.
 void TakePicture(const HeadlessDialog& main, bool stripsOnly, platform::Surface& picture) {
     if (!stripsOnly) {
         main.RenderClient(picture);
         return;
     }
-    // The strips have no control over them: the window shows the kept
-    // client surface there as it is.
+    const RECT strips = main.DrawnBounds();
+    const int width = strips.right - strips.left;
+    const int height = strips.bottom - strips.top;
     const platform::Surface& client = main.ClientPixels();
-    if (picture.Width() != kStripsWidth || picture.Height() != kStripsHeight) {
-        picture = platform::Surface(kStripsWidth, kStripsHeight, 0);
+    if (picture.Width() != width || picture.Height() != height) {
+        picture = platform::Surface(width, height, 0);
     }
-    for (int y = 0; y < kStripsHeight; ++y) {
-        for (int x = 0; x < kStripsWidth; ++x) {
-            const int cx = kStripsLeft + x;
-            const int cy = kStripsTop + y;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int cx = strips.left + x;
+            const int cy = strips.top + y;
             picture.Set(x, y, client.Contains(cx, cy) ? client.At(cx, cy) : 0);
         }
     }

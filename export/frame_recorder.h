@@ -11,12 +11,6 @@
 
 namespace tarvelo_export {
 
-// The three strips with their borders, in client pixels: what --strips shows.
-inline constexpr int kStripsLeft = 24;
-inline constexpr int kStripsTop = 49;
-inline constexpr int kStripsWidth = 402;
-inline constexpr int kStripsHeight = 352;
-
 struct Recording {
     std::string loadText;  // UTF-8, pasted into the box as it is
     bool accumulate = false;

@@ -10,6 +10,7 @@
 #include "platform/message_pump.h"
 #include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
+#include "platform/qt/drawn_regions.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/win_messages.h"
@@ -103,6 +104,15 @@ SIZE HeadlessDialog::ClientSize() const {
 
 const Surface& HeadlessDialog::ClientPixels() const {
     return hwnd_->Surface()->Pixels();
+}
+
+RECT HeadlessDialog::DrawnBounds() const {
+    QRect bounds;
+    for (const qt::DrawnRegion& region : DialogOf(hwnd_).Regions().All()) {
+        bounds |= region.rect;
+    }
+    return RECT{bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+                bounds.top() + bounds.height()};
 }
 
 void HeadlessDialog::RenderClient(Surface& into) const {

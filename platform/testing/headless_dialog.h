@@ -41,6 +41,9 @@ public:
     // controls drawn over it by the same widgets, style and fonts. `into`
     // takes the client area's size.
     void RenderClient(Surface& into) const;
+    // The smallest rectangle around the regions that the program draws itself
+    // (CWnd::SetAccessibleRegion), in client pixels; empty without any.
+    RECT DrawnBounds() const;
 
 private:
     HWND hwnd_;

@@ -17,10 +17,12 @@
 
 namespace {
 
-using tarvelo_export::kStripsHeight;
-using tarvelo_export::kStripsLeft;
-using tarvelo_export::kStripsTop;
-using tarvelo_export::kStripsWidth;
+// The three strips with their borders, in client pixels: what --strips must
+// show, whatever the exporter derives it from.
+constexpr int kStripsLeft = 24;
+constexpr int kStripsTop = 49;
+constexpr int kStripsWidth = 402;
+constexpr int kStripsHeight = 352;
 
 struct Case {
     const char* load;
