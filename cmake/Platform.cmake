@@ -1,0 +1,13 @@
+# The framework's backend: the portable core in platform/ and one folder that
+# fills its seams (window peers, the event source, showing the client surface,
+# the desktop's services). A toolchain file for another platform chooses its
+# backend by the system it names.
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    set(default_platform win32)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    set(default_platform web)
+else()
+    set(default_platform qt)
+endif()
+set(TARVELO_PLATFORM ${default_platform} CACHE STRING "The framework's backend: qt, win32 or web")
+set_property(CACHE TARVELO_PLATFORM PROPERTY STRINGS qt win32 web)
