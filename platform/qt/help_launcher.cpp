@@ -1,8 +1,10 @@
-#include <QDesktopServices>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "platform/desktop_services.h"
+#include "platform/qt/launch_environment.h"
 
 namespace platform {
 namespace {
@@ -12,10 +14,17 @@ HelpLauncher& CurrentLauncher() {
     return launcher;
 }
 
-// The desktop's own viewer for the file's type. The viewer has no way to take
-// a topic, so the file opens at its beginning.
+// The desktop's own viewer for the file's type, through xdg-open as Qt's
+// desktop services would start it, but with the environment the user gave
+// this program: the viewer may be a Qt program too. The viewer has no way to
+// take a topic, so the file opens at its beginning.
 bool OpenWithDesktop(const std::filesystem::path& file, DWORD) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    QProcess viewer;
+    viewer.setProgram(QStringLiteral("xdg-open"));
+    viewer.setArguments(
+        {QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded)});
+    viewer.setProcessEnvironment(qt::LaunchEnvironment::ForPrograms());
+    return viewer.startDetached();
 }
 
 }  // namespace
