@@ -26,7 +26,8 @@
 #   wake-ups the times the program's threads were switched out over the same
 #            S seconds (voluntary and not), per second: none means no timer;
 #            with the threads that started or ended meanwhile;
-#   memory   VmHWM and VmRSS from /proc/<pid>/status at the end of a run.
+#   memory   VmHWM and VmRSS from /proc/<pid>/status, and PSS from
+#            /proc/<pid>/smaps_rollup, at the end of a run.
 # With perf and a CPU that counts them, also instructions while running.
 # The session has a D-Bus session bus, as a desktop has: without one, Qt's
 # accessibility support would try to start a bus daemon at start-up.
@@ -337,6 +338,7 @@ for ((run = 1; run <= runs; run++)); do
 
     record peak_kib "$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$program_pid/status")"
     record rss_kib "$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$program_pid/status")"
+    record pss_kib "$(awk '$1 == "Pss:" { print $2 }' "/proc/$program_pid/smaps_rollup")"
 
     xdotool key Escape
     if poll 10 ended; then
@@ -396,4 +398,5 @@ for phase in idle running stopped; do
 done
 row "memory: peak resident (VmHWM)" MiB peak_kib 1024
 row "memory: resident at the end (VmRSS)" MiB rss_kib 1024
+row "memory: PSS at the end (smaps_rollup)" MiB pss_kib 1024
 if [[ -n $results_copy ]]; then cp "$results" "$results_copy"; fi
