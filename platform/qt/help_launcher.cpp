@@ -1,6 +1,5 @@
 #include <QProcess>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 #include "platform/desktop_services.h"
@@ -15,16 +14,23 @@ HelpLauncher& CurrentLauncher() {
 }
 
 // The desktop's own viewer for the file's type, through xdg-open as Qt's
-// desktop services would start it, but with the environment the user gave
-// this program: the viewer may be a Qt program too. The viewer has no way to
-// take a topic, so the file opens at its beginning.
+// desktop services would start it (or, without xdg-open, the first of the
+// web browsers they would try), but with the environment the user gave this
+// program: the viewer may be a Qt program too. The viewer has no way to take
+// a topic, so the file opens at its beginning.
 bool OpenWithDesktop(const std::filesystem::path& file, DWORD) {
-    QProcess viewer;
-    viewer.setProgram(QStringLiteral("xdg-open"));
-    viewer.setArguments(
-        {QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded)});
-    viewer.setProcessEnvironment(qt::LaunchEnvironment::ForPrograms());
-    return viewer.startDetached();
+    const QString url =
+        QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded);
+    for (const char* program : {"xdg-open", "google-chrome", "firefox", "mozilla", "opera"}) {
+        QProcess viewer;
+        viewer.setProgram(QString::fromLatin1(program));
+        viewer.setArguments({url});
+        viewer.setProcessEnvironment(qt::LaunchEnvironment::ForPrograms());
+        if (viewer.startDetached()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(HelpViewer, StartsWithTheUsersEnvironment) {
 }
 
 TEST_F(HelpViewer, ReportsAViewerThatCannotStart) {
-    EXPECT_FALSE(platform::LaunchHelp(page_, 0));  // no xdg-open on PATH
+    EXPECT_FALSE(platform::LaunchHelp(page_, 0));  // neither xdg-open nor a browser on PATH
 }
 
 }  // namespace
