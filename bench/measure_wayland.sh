@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the running program as a native Wayland client, beside the floor of
 # Qt's own Wayland path: tarvelo_qt_floor, the smallest Qt Widgets program
-# that repaints the strips' 402 x 352 area every 85 ms. Both run in one
+# that repaints a 402 x 352 area (the strips') every 85 ms, in a window of
+# the main dialog's size. Both run in one
 # private Weston session (tests/e2e/wayland_session.sh: Weston with its pixman
 # renderer, its output a window of a private X server, whose test input
 # reaches Weston as a real keyboard and pointer). It reports; it fails only

@@ -10,11 +10,12 @@ namespace platform::qt {
 // until the server has read part of them, twice a tick, and each time the
 // program sleeps and wakes again. A TCP connection (a remote display) keeps
 // the kernel's own tuning, which a fixed size would switch off. Returns
-// whether the buffer was raised; false on other display servers.
+// whether the buffer is raised (or was as large already); false on other
+// display servers.
 bool RaiseLocalXSendBuffer();
 
 // The same for one socket: raises its send buffer when it is a Unix-domain
-// socket, and returns whether it did.
+// socket, and returns whether the buffer is raised.
 bool RaiseSendBufferIfLocal(int socket);
 
 }  // namespace platform::qt

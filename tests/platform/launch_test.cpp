@@ -89,6 +89,13 @@ TEST(LaunchEnvironment, ChangesNothingWhileAnotherThreadRuns) {
     EXPECT_EQ(std::getenv("TARVELO_TEST_OURS"), nullptr);
     done.set_value();
     other.join();
+    // An ended thread leaves the task list a moment after join returns: the
+    // tests after this one in the same process need the one thread back.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!LaunchEnvironment::SingleThreaded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(LaunchEnvironment::SingleThreaded());
 }
 
 // The help viewer is whatever xdg-open is first on PATH: here a script that
