@@ -27,8 +27,8 @@
 #   wake-ups the times the program's threads were switched out over the same
 #            S seconds (voluntary and not), per second: none means no timer;
 #            with the threads that started or ended meanwhile;
-#   memory   VmHWM and VmRSS from /proc/<pid>/status, and PSS from
-#            /proc/<pid>/smaps_rollup, at the end of a run;
+#   memory   VmHWM and VmRSS from /proc/<pid>/status, and PSS and private
+#            memory from /proc/<pid>/smaps_rollup, at the end of a run;
 #   floor    with --floor, in each run the CPU and wake-ups of
 #            tarvelo_qt_floor, the smallest Qt Widgets program repainting the
 #            strips' area every 85 ms, as Qt sets it up by default: the floor
@@ -347,6 +347,8 @@ for ((run = 1; run <= runs; run++)); do
     record peak_kib "$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$program_pid/status")"
     record rss_kib "$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$program_pid/status")"
     record pss_kib "$(awk '$1 == "Pss:" { print $2 }' "/proc/$program_pid/smaps_rollup")"
+    record private_kib "$(awk '$1 ~ /^Private_(Clean|Dirty):$/ { s += $2 } END { print s }' \
+        "/proc/$program_pid/smaps_rollup")"
 
     xdotool key Escape
     if poll 10 ended; then
@@ -425,4 +427,5 @@ fi
 row "memory: peak resident (VmHWM)" MiB peak_kib 1024
 row "memory: resident at the end (VmRSS)" MiB rss_kib 1024
 row "memory: PSS at the end (smaps_rollup)" MiB pss_kib 1024
+row "memory: private at the end (smaps_rollup)" MiB private_kib 1024
 if [[ -n $results_copy ]]; then cp "$results" "$results_copy"; fi

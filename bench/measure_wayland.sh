@@ -19,7 +19,8 @@
 #   wake-ups  the times the threads were switched out, per tick (85 ms), over
 #             all threads and for the main thread alone;
 #   memory    PSS (/proc/<pid>/smaps_rollup), the process's fair share of the
-#             pages it shares, at the end of the running window;
+#             pages it shares, and its private memory (pages no other
+#             process maps), at the end of the running window;
 #   Weston    the compositor's CPU over the same windows (utime+stime).
 # Once, after the runs: each program running with WAYLAND_DEBUG=1, counting
 # per tick the requests it sends (surface attaches, damage rectangles and
@@ -131,6 +132,10 @@ measure_window() {
 }
 
 pss_kib() { awk '$1 == "Pss:" { print $2 }' "/proc/$program_pid/smaps_rollup"; }
+# Pages no other process maps: unlike PSS, not lowered by what else runs.
+private_kib() {
+    awk '$1 ~ /^Private_(Clean|Dirty):$/ { s += $2 } END { print s }' "/proc/$program_pid/smaps_rollup"
+}
 
 # The floor says when it has painted once; a missing line is a failure.
 floor_start() { # <log> <argument>...
@@ -176,6 +181,7 @@ for ((run = 1; run <= runs; run++)); do
     tarvelo_running
     measure_window tarvelo.running
     record tarvelo.pss_kib "$(pss_kib)"
+    record tarvelo.private_kib "$(private_kib)"
     click "$start_x" "$start_y"
     rm -f "$work"/strips*.ppm
     poll 5 strips_still || fail "the strips kept changing after Stop"
@@ -186,6 +192,7 @@ for ((run = 1; run <= runs; run++)); do
     floor_start "$work/floor.log"
     measure_window floor.running
     record floor.pss_kib "$(pss_kib)"
+    record floor.private_kib "$(private_kib)"
     program_stop
     floor_start "$work/floor.log" --stopped
     measure_window floor.stopped
@@ -252,6 +259,7 @@ for who in tarvelo floor; do
     row "  CPU stopped" "%" "$who.stopped.percent"
     row "  wake-ups stopped, all threads" "/tick" "$who.stopped.wakeups_per_tick"
     row "  PSS running" "MiB" "$who.pss_kib" 1024
+    row "  private memory running" "MiB" "$who.private_kib" 1024
     row "  Weston's CPU while it runs" "%" "$who.running.compositor_percent"
     for item in requests events attach damage area frame commit sync frame_done release; do
         row "  protocol per tick: $item" "" "$who.protocol.$item"
