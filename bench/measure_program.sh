@@ -7,7 +7,8 @@
 # or driven.
 #
 #   measure_program.sh <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]
-#                      [--frame-watch <tarvelo_frame_watch>] [--results <file>]
+#                      [--frame-watch <tarvelo_frame_watch>] [--floor <tarvelo_qt_floor>]
+#                      [--results <file>]
 #
 # What is measured:
 #   first frame  from just before the fork to the first drawing inside the
@@ -26,7 +27,12 @@
 #   wake-ups the times the program's threads were switched out over the same
 #            S seconds (voluntary and not), per second: none means no timer;
 #            with the threads that started or ended meanwhile;
-#   memory   VmHWM and VmRSS from /proc/<pid>/status at the end of a run.
+#   memory   VmHWM and VmRSS from /proc/<pid>/status, and PSS and private
+#            memory from /proc/<pid>/smaps_rollup, at the end of a run;
+#   floor    with --floor, in each run the CPU and wake-ups of
+#            tarvelo_qt_floor, the smallest Qt Widgets program repainting the
+#            strips' area every 85 ms, as Qt sets it up by default: the floor
+#            of Qt's own X11 path, beside measure_wayland.sh's under Wayland.
 # With perf and a CPU that counts them, also instructions while running.
 # The session has a D-Bus session bus, as a desktop has: without one, Qt's
 # accessibility support would try to start a bus daemon at start-up.
@@ -40,7 +46,7 @@ set -euo pipefail
 
 usage() {
     echo "usage: $0 <tarvelo> [--runs N] [--seconds S] [--check-strips <check_strips>]" \
-        "[--frame-watch <tarvelo_frame_watch>] [--results <file>]" >&2
+        "[--frame-watch <tarvelo_frame_watch>] [--floor <tarvelo_qt_floor>] [--results <file>]" >&2
     exit 2
 }
 [[ $# -ge 1 ]] || usage
@@ -51,6 +57,7 @@ seconds=10
 checker=$(realpath -m "$(dirname "$program")/../tests/e2e/check_strips")
 watcher=$(realpath -m "$(dirname "$program")/../bench/tarvelo_frame_watch")
 results_copy=""
+floor=""
 while [[ $# -gt 0 ]]; do
     [[ $# -ge 2 ]] || usage
     case $1 in
@@ -58,6 +65,7 @@ while [[ $# -gt 0 ]]; do
     --seconds) seconds=$2 ;;
     --check-strips) checker=$(realpath -m "$2") ;;
     --frame-watch) watcher=$(realpath -m "$2") ;;
+    --floor) floor=$(realpath -m "$2") ;;
     --results) results_copy=$(realpath -m "$2") ;;
     *) usage ;;
     esac
@@ -65,6 +73,7 @@ while [[ $# -gt 0 ]]; do
 done
 [[ $runs =~ ^[1-9][0-9]*$ && $seconds =~ ^[1-9][0-9]*$ ]] || usage
 [[ -x $program ]] || { echo "measure: $program is not a program" >&2; exit 1; }
+[[ -z $floor || -x $floor ]] || { echo "measure: $floor is not a program" >&2; exit 1; }
 [[ -x $checker ]] || {
     echo "measure: no check_strips at $checker; build the tests or pass --check-strips" >&2
     exit 1
@@ -337,6 +346,9 @@ for ((run = 1; run <= runs; run++)); do
 
     record peak_kib "$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$program_pid/status")"
     record rss_kib "$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$program_pid/status")"
+    record pss_kib "$(awk '$1 == "Pss:" { print $2 }' "/proc/$program_pid/smaps_rollup")"
+    record private_kib "$(awk '$1 ~ /^Private_(Clean|Dirty):$/ { s += $2 } END { print s }' \
+        "/proc/$program_pid/smaps_rollup")"
 
     xdotool key Escape
     if poll 10 ended; then
@@ -349,6 +361,19 @@ for ((run = 1; run <= runs; run++)); do
         wait "$program_pid" || true
     fi
     unset 'pids[-1]'
+
+    if [[ -n $floor ]]; then
+        "$floor" >"$work/floor.log" 2>&1 &
+        program_pid=$!
+        pids+=("$program_pid")
+        floor_painted() { program_alive && grep -q '^painted' "$work/floor.log"; }
+        poll 10 floor_painted || fail "the floor program did not paint"
+        sleep 1 # the rest of its start-up
+        measure_window floor
+        kill "$program_pid"
+        wait "$program_pid" || true
+        unset 'pids[-1]'
+    fi
 done
 
 # row <label> <unit> <key> [<divisor>]: the median and range of a key over the runs.
@@ -394,6 +419,13 @@ for phase in idle running stopped; do
         fi
     fi
 done
+if [[ -n $floor ]]; then
+    echo "the Qt floor (tarvelo_qt_floor) repainting, $seconds s:"
+    row "  CPU" "%" floor.percent
+    row "  thread wake-ups" "/s" floor.wakeups
+fi
 row "memory: peak resident (VmHWM)" MiB peak_kib 1024
 row "memory: resident at the end (VmRSS)" MiB rss_kib 1024
+row "memory: PSS at the end (smaps_rollup)" MiB pss_kib 1024
+row "memory: private at the end (smaps_rollup)" MiB private_kib 1024
 if [[ -n $results_copy ]]; then cp "$results" "$results_copy"; fi

@@ -4,19 +4,19 @@
 
 #include "platform/CWinApp.h"
 #include "platform/qt/framework_session.h"
+#include "platform/qt/launch_environment.h"
 
 namespace platform {
 
 int RunApplication(int argc, char** argv) {
-    // Everything runs on this one thread, and the environment is changed
-    // only here, before Qt reads it and before any thread could.
+    // The environment is changed only here, before Qt reads it and while
+    // this is the only thread; the programs this one starts get it without
+    // these settings (LaunchEnvironment::ForPrograms).
     // A scale the user sets with QT_SCALE_FACTOR is the scale, rather than a
     // factor on top of the desktop's (Xft.dpi). A Wayland compositor's output
     // scale is not Qt's to leave out, and stays under it.
-    const bool userScaleOnly = !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") &&
-                               !qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING");
-    if (userScaleOnly) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        qt::LaunchEnvironment::SetForThisProcess("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     // Whole-number scaling only, so that a client pixel stays a sharp square:
     // the desktop's 150 % makes 2, its 125 % makes 1.
@@ -31,17 +31,8 @@ int RunApplication(int argc, char** argv) {
     // round trip costs the running program more CPU than the copy (measured
     // with bench/run). Only for Qt's own connection, and unless the user
     // chose otherwise.
-    const bool chooseTransfer = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    if (chooseTransfer) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    }
+    qt::LaunchEnvironment::SetForThisProcess("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
-    if (chooseTransfer) {
-        qunsetenv("QT_XCB_NO_MITSHM");  // not for the programs this one starts
-    }
-    if (userScaleOnly) {
-        qunsetenv("QT_ENABLE_HIGHDPI_SCALING");  // not for the programs this one starts
-    }
     qt::FrameworkSession session;
     CWinApp* program = AfxGetApp();
     if (program == nullptr) {

@@ -14,7 +14,7 @@ FrameworkSession::FrameworkSession(const Clock* clock) {
     QApplication::setFont(DefaultDialogFont());
     InstallAccessibleFactory();
     qApp->installEventFilter(&keyboard_);
-    LetFramesQueue();
+    RaiseLocalXSendBuffer();
     MessagePump& pump = MessagePump::Instance();
     pump.SetEventSource(&events_);
     pump.SetClock(clock != nullptr ? clock : &steady_);

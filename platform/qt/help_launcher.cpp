@@ -1,8 +1,9 @@
-#include <QDesktopServices>
+#include <QProcess>
 #include <QString>
 #include <QUrl>
 
 #include "platform/desktop_services.h"
+#include "platform/qt/launch_environment.h"
 
 namespace platform {
 namespace {
@@ -12,10 +13,24 @@ HelpLauncher& CurrentLauncher() {
     return launcher;
 }
 
-// The desktop's own viewer for the file's type. The viewer has no way to take
+// The desktop's own viewer for the file's type, through xdg-open as Qt's
+// desktop services would start it (or, without xdg-open, the first of the
+// web browsers they would try), but with the environment the user gave this
+// program: the viewer may be a Qt program too. The viewer has no way to take
 // a topic, so the file opens at its beginning.
 bool OpenWithDesktop(const std::filesystem::path& file, DWORD) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    const QString url =
+        QUrl::fromLocalFile(QString::fromStdString(file.string())).toString(QUrl::FullyEncoded);
+    for (const char* program : {"xdg-open", "google-chrome", "firefox", "mozilla", "opera"}) {
+        QProcess viewer;
+        viewer.setProgram(QString::fromLatin1(program));
+        viewer.setArguments({url});
+        viewer.setProcessEnvironment(qt::LaunchEnvironment::ForPrograms());
+        if (viewer.startDetached()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
