@@ -11,3 +11,8 @@ else()
 endif()
 set(TARVELO_PLATFORM ${default_platform} CACHE STRING "The framework's backend: qt, win32 or web")
 set_property(CACHE TARVELO_PLATFORM PROPERTY STRINGS qt win32 web)
+
+# The Windows executables carry a resource script (icon, version, manifest).
+if(TARVELO_PLATFORM STREQUAL "win32")
+    enable_language(RC)
+endif()
