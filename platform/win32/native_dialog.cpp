@@ -38,6 +38,10 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (!handled) {
         return FALSE;
     }
+    // These few return their value itself; the rest through DWLP_MSGRESULT.
+    if (message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
+        return static_cast<INT_PTR>(result);
+    }
     SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
     return TRUE;
 }
