@@ -32,7 +32,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE 'e2e|package'
 
 echo "== Windows build and test under Wine"
-"$root/scripts/build-windows.sh" build-windows >/dev/null
+"$root/scripts/build-windows.sh" build-windows
 ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$jobs"
 
 echo "== fuzzing (short)"

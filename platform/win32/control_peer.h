@@ -21,6 +21,7 @@ public:
 
     // The system's window, once the dialog has made it.
     void SetNative(NativeWindow window) { native_ = window; }
+    NativeWindow Native() const { return native_; }
 
     WindowPeer* Parent() const override;
     WindowPeer* Owner() const override { return nullptr; }
