@@ -30,8 +30,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Tarvelo)
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME Tarvelo)
-# The zip unpacks into a folder of its own.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The zip unpacks into a folder of its own (CPack's default for archives).
 # CPack takes the installer's script from the first NSIS.template.in on the
 # module path.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)

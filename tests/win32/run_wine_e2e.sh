@@ -10,7 +10,9 @@
 #        "Failed to launch help.") and while the load impedance box's context
 #        menu is open; Stop, and the strips show exactly one frame of the
 #        waves for 117; Escape ends the program. Then the other endings, each
-#        a start of its own: Enter in the box, the close box, Alt+F4. Then F1
+#        a start of its own: Enter in the box (after Tab and Enter have
+#        pressed Start/Stop and Shift+Tab has come back), the close box,
+#        Alt+F4. Then F1
 #        with the guide beside the program: the shell opens the guide (the
 #        prefix's viewer for .html files is a recorder) and no box shows.
 # scale: the prefix at 192 dpi (200 %): the window's client area is twice
@@ -132,8 +134,12 @@ if [[ $part == main ]]; then
     xdotool key Escape
     program_ended_well "Escape"
 
+    # Tab reaches Start/Stop, where Enter presses it; Shift+Tab goes back
+    # to the box, where Enter ends the program.
     start_typed 100
-    xdotool key Return
+    xdotool key Tab Return
+    moving "after Tab and Enter"
+    xdotool key shift+Tab Return
     program_ended_well "Enter in the load impedance box"
 
     program_start "$work/tarvelo" "$checker"
