@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154 # window: set by find_window (program_session.sh)
 # Measures the Windows build running under Wine in a real window, by hand (no
 # test runs this), as measure_program.sh measures the Linux one: in a private
 # X session (Xvfb and openbox) and a Wine prefix of its own, each run starts
@@ -18,7 +19,9 @@
 #   strips   from the same moment to the first screenshot showing the strips;
 #   CPU      utime+stime of the program's process (all its threads) and of
 #            the prefix's wineserver, over S seconds after start-up, while
-#            running (ZL = 100) and after Stop; the X server's as well;
+#            running (ZL = 100) and after Stop (the pointer then off the
+#            window); the X server's as well (the watcher's DAMAGE reports
+#            included: it runs throughout, to count the pixels);
 #   wake-ups the times the program's threads were switched out, per second;
 #   pixels   the screen area the X server saw drawn inside the window while
 #            running, per tick of 85 ms: what each tick sends.
@@ -72,11 +75,13 @@ switches() {
     echo "$total"
 }
 # The wineserver of this prefix: the one whose environment names it.
+# (Debian's is named wineserver64.)
 wineserver_pid() {
-    local pid
-    for pid in $(pgrep -x wineserver); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" &&
-            echo "$pid" && return 0
+    local dir
+    for dir in /proc/[0-9]*; do
+        [[ $(cat "$dir/comm" 2>/dev/null) == wineserver* ]] || continue
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+            echo "${dir#/proc/}" && return 0
     done
     return 1
 }
@@ -159,6 +164,10 @@ for ((run = 1; run <= runs; run++)); do
     click "$start_x" "$start_y"
     measure running
     click "$start_x" "$start_y"
+    # The pointer off the window: over a button, Wine's buttons poll the
+    # pointer a hundred times a second (its way of tracking the hover),
+    # which Windows does not do.
+    xdotool mousemove 0 0
     sleep 1
     measure stopped
 

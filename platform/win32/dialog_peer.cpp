@@ -19,7 +19,8 @@ namespace {
 std::vector<NativeMenuItem> MenuItems(std::span<const MenuItemTemplate> items) {
     std::vector<NativeMenuItem> result;
     for (const MenuItemTemplate& item : items) {
-        result.push_back(NativeMenuItem{ToWide(item.text), item.id, item.flags, MenuItems(item.popup)});
+        result.push_back(
+            NativeMenuItem{ToWide(item.text), item.id, item.flags, MenuItems(item.popup)});
     }
     return result;
 }
@@ -27,7 +28,8 @@ std::vector<NativeMenuItem> MenuItems(std::span<const MenuItemTemplate> items) {
 PixelRect PixelPlace(const ControlTemplate& c) {
     const int left = DialogUnitsToPixelsX(c.x);
     const int top = DialogUnitsToPixelsY(c.y);
-    return PixelRect{left, top, left + DialogUnitsToPixelsX(c.cx), top + DialogUnitsToPixelsY(c.cy)};
+    return PixelRect{left, top, left + DialogUnitsToPixelsX(c.cx),
+                     top + DialogUnitsToPixelsY(c.cy)};
 }
 
 NativeControlKind KindOf(ControlClass kind) {
@@ -98,15 +100,16 @@ DialogPeer::DialogPeer(const DialogTemplate& dialog, DialogPeer* owner)
     for (const ControlTemplate& control : dialog.controls) {
         controls_.push_back(std::make_unique<ControlPeer>(*this, control));
     }
-    native_ = std::make_unique<NativeDialog>(spec, owner == nullptr ? nullptr : owner->native_.get(),
-                                             *this);
+    native_ = std::make_unique<NativeDialog>(
+        spec, owner == nullptr ? nullptr : owner->native_.get(), *this);
     if (!Made()) {
         return;
     }
     for (std::size_t i : CreationOrder(dialog.controls)) {
         const ControlTemplate& control = dialog.controls[i];
-        NativeControlSpec native{KindOf(control.kind), control.id, ToWide(control.text),
-                                 control.style, control.exStyle, PixelPlace(control), {}};
+        NativeControlSpec native{
+            KindOf(control.kind), control.id, ToWide(control.text), control.style, control.exStyle,
+            PixelPlace(control),  {}};
         std::optional<PixelImage> picture;
         if ((control.style & SS_TYPEMASK) == SS_BITMAP && control.kind == ControlClass::Static) {
             native.text.clear();

@@ -170,10 +170,9 @@ void NativeDialog::SizeClient() {
     const int width = spec_.clientWidth * scale_;
     const int height = spec_.clientHeight * scale_;
     RECT frame{0, 0, width, height};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                             menu_ != nullptr,
-                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
-                             GetDpiForWindow(window));
+    AdjustWindowRectExForDpi(
+        &frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), menu_ != nullptr,
+        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), GetDpiForWindow(window));
     int frameWidth = frame.right - frame.left;
     int frameHeight = frame.bottom - frame.top;
     // A menu bar that wraps, or a frame the system draws otherwise, shows in
@@ -202,9 +201,9 @@ NativeWindow NativeDialog::AddControl(const NativeControlSpec& spec) {
         style &= ~static_cast<DWORD>(WS_BORDER);
         exStyle |= WS_EX_CLIENTEDGE;
     }
-    HWND control = CreateWindowExW(exStyle, windowClass, spec.text.c_str(), style, 0, 0, 0, 0,
-                                   H(window_), reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-                                   GetModuleHandleW(nullptr), nullptr);
+    HWND control = CreateWindowExW(
+        exStyle, windowClass, spec.text.c_str(), style, 0, 0, 0, 0, H(window_),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleW(nullptr), nullptr);
     if (control == nullptr) {
         return nullptr;
     }
@@ -269,9 +268,8 @@ void NativeDialog::Blit(void* dc, const PixelView& view, PixelRect area) const {
         // Each pixel a sharp square: whole-number stretching that drops no
         // colour and blends none.
         SetStretchBltMode(target, COLORONCOLOR);
-        StretchDIBits(target, area.left * scale_, area.top * scale_, width * scale_,
-                      rows * scale_, area.left, 0, width, rows, first, &info, DIB_RGB_COLORS,
-                      SRCCOPY);
+        StretchDIBits(target, area.left * scale_, area.top * scale_, width * scale_, rows * scale_,
+                      area.left, 0, width, rows, first, &info, DIB_RGB_COLORS, SRCCOPY);
     }
 }
 

@@ -50,6 +50,17 @@ HWND DialogOf(HWND target) {
     return lstrcmpW(name, L"#32770") == 0 ? root : nullptr;
 }
 
+// Messages whose handling may start a loop of the system's: keys and clicks
+// (a menu, a context menu, a move or a resize) and the commands they turn
+// into. Only these arm the serving timer, which costs two calls to the system;
+// timers, paints and pointer moves come by the hundred.
+bool MayStartLoop(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message > WM_MOUSEMOVE && message <= WM_MOUSELAST) ||
+           (message >= WM_NCLBUTTONDOWN && message <= WM_NCXBUTTONDBLCLK) ||
+           message == WM_SYSCOMMAND || message == WM_COMMAND || message == WM_CONTEXTMENU;
+}
+
 }  // namespace
 
 NativeEventSource::NativeEventSource() : servant_(MakeServant(this)) {}
@@ -61,7 +72,7 @@ NativeEventSource::~NativeEventSource() {
 void NativeEventSource::ProcessPending() {
     // A loop of the pump's own inside the handling of a message (a modal
     // box's) needs no serving.
-    KillTimer(static_cast<HWND>(servant_), kServeTimer);
+    Disarm();
     running_.push_back(false);
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -75,10 +86,11 @@ void NativeEventSource::ProcessPending() {
 
 void NativeEventSource::Dispatch(void* raw) {
     MSG& message = *static_cast<MSG*>(raw);
-    HWND servant = static_cast<HWND>(servant_);
     // Should the handling start a loop of the system's, the timer brings the
     // pump in there.
-    SetTimer(servant, kServeTimer, kFirstServeMs, nullptr);
+    if (MayStartLoop(message.message)) {
+        Arm(kFirstServeMs);
+    }
     running_.push_back(true);
     HWND dialog = DialogOf(message.hwnd);
     if (dialog == nullptr || !IsDialogMessageW(dialog, &message)) {
@@ -86,7 +98,20 @@ void NativeEventSource::Dispatch(void* raw) {
         DispatchMessageW(&message);
     }
     running_.pop_back();
-    KillTimer(servant, kServeTimer);
+    Disarm();
+}
+
+void NativeEventSource::Arm(unsigned ms) {
+    SetTimer(static_cast<HWND>(servant_), kServeTimer, ms, nullptr);
+    armed_ = true;
+}
+
+// Only when armed: a tick's wait must not cost a call to the system.
+void NativeEventSource::Disarm() {
+    if (armed_) {
+        KillTimer(static_cast<HWND>(servant_), kServeTimer);
+        armed_ = false;
+    }
 }
 
 void NativeEventSource::WaitForEvents(std::optional<std::int64_t> timeoutMs) {
@@ -94,18 +119,17 @@ void NativeEventSource::WaitForEvents(std::optional<std::int64_t> timeoutMs) {
     // wake-up while nothing runs.
     const DWORD timeout =
         timeoutMs ? static_cast<DWORD>(std::min<std::int64_t>(*timeoutMs, INFINITE - 1)) : INFINITE;
-    KillTimer(static_cast<HWND>(servant_), kServeTimer);
+    Disarm();
     MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     // The pump counts on the wait to have handled what woke it.
     ProcessPending();
 }
 
 void NativeEventSource::ServeForeignLoop() {
-    HWND servant = static_cast<HWND>(servant_);
     // Only a loop that is not the pump's own: inside the handling of a
     // message, with no reading of the pump's in between.
     if (!serve_ || running_.empty() || !running_.back()) {
-        KillTimer(servant, kServeTimer);
+        Disarm();
         return;
     }
     for (;;) {
@@ -114,11 +138,9 @@ void NativeEventSource::ServeForeignLoop() {
             continue;
         }
         if (round.waitMs) {
-            SetTimer(servant, kServeTimer,
-                     static_cast<UINT>(std::max<std::int64_t>(*round.waitMs, USER_TIMER_MINIMUM)),
-                     nullptr);
+            Arm(static_cast<UINT>(std::max<std::int64_t>(*round.waitMs, USER_TIMER_MINIMUM)));
         } else {
-            KillTimer(servant, kServeTimer);
+            Disarm();
         }
         return;
     }

@@ -19,7 +19,9 @@ public:
 
     void ProcessPending() override;
     void WaitForEvents(std::optional<std::int64_t> timeoutMs) override;
-    void ServeNestedLoops(std::function<NestedRound()> serve) override { serve_ = std::move(serve); }
+    void ServeNestedLoops(std::function<NestedRound()> serve) override {
+        serve_ = std::move(serve);
+    }
 
     // A loop of the system's (a menu's, a move's) is running inside the
     // handling of a message: the pump delivers what is due.
@@ -28,9 +30,13 @@ public:
 private:
     // Hands one message to its window, through the dialog manager.
     void Dispatch(void* message);
+    // The serving timer, due in `ms`; off.
+    void Arm(unsigned ms);
+    void Disarm();
 
     std::function<NestedRound()> serve_;
     void* servant_ = nullptr;  // a message-only window whose timer serves foreign loops
+    bool armed_ = false;
     // What runs now, innermost last: true for the handling of a message,
     // false for the pump's own reading of the queue.
     std::vector<bool> running_;

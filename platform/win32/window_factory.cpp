@@ -7,7 +7,8 @@
 namespace platform {
 
 HWND CreateDialogWindow(const DialogTemplate& dialog, HWND owner) {
-    auto window = std::make_unique<win32::DialogPeer>(dialog, dynamic_cast<win32::DialogPeer*>(owner));
+    auto window =
+        std::make_unique<win32::DialogPeer>(dialog, dynamic_cast<win32::DialogPeer*>(owner));
     return window->Made() ? window.release() : nullptr;
 }
 

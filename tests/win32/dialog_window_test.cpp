@@ -89,8 +89,10 @@ TEST_F(DialogWindowTest, EachLabelComesRightBeforeTheControlItNames) {
         int id;
         const wchar_t* label;
     } kCases[] = {
-        {IDC_LOAD_IMPEDANCE, L"Load Impedance"}, {IDC_ZL_VALUE, L"ZL"},
-        {IDC_GAMMA_VALUE, L"Reflection Coefficient"}, {IDC_VMIN_VALUE, L"Vmin"},
+        {IDC_LOAD_IMPEDANCE, L"Load Impedance"},
+        {IDC_ZL_VALUE, L"ZL"},
+        {IDC_GAMMA_VALUE, L"Reflection Coefficient"},
+        {IDC_VMIN_VALUE, L"Vmin"},
         {IDC_VMAX_VALUE, L"Vmax"},
     };
     for (const auto& c : kCases) {

@@ -67,7 +67,8 @@ std::wstring FirstMenuTitle(void* window) {
 }
 
 Rect BitmapSize(void* control) {
-    auto bitmap = reinterpret_cast<HBITMAP>(SendMessageW(H(control), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    auto bitmap =
+        reinterpret_cast<HBITMAP>(SendMessageW(H(control), STM_GETIMAGE, IMAGE_BITMAP, 0));
     BITMAP info{};
     GetObjectW(bitmap, sizeof info, &info);
     return Rect{0, 0, info.bmWidth, info.bmHeight};

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154 # window: set by find_window (program_session.sh)
 # The real tarvelo.exe under Wine, in a private X session (Xvfb and openbox)
 # and a Wine prefix of its own, driven by xdotool as a user would, and checked
 # on screenshots with check_strips (tests/e2e/program_session.sh).
@@ -33,6 +34,9 @@ guide=$(realpath "$3")
 part=$4
 
 here=$(dirname "${BASH_SOURCE[0]}")
+# Each start under Wine brings up Wine's own services with it: on a busy
+# machine that takes several seconds.
+program_start_seconds=60
 # shellcheck source-path=SCRIPTDIR source=../e2e/program_session.sh
 source "$here/../e2e/program_session.sh"
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
@@ -75,6 +79,7 @@ find_named() {
 }
 named_gone() {
     program_alive
+    # shellcheck disable=SC2034 # set by find_named
     local found
     ! find_named found "$1"
 }
@@ -162,7 +167,6 @@ if [[ $part == main ]]; then
     xdotool key F1
     guide_opened() { program_alive && cmp -s "$work/opened.html" "$guide"; }
     poll 10 guide_opened || fail "F1 with the guide beside the program did not open it"
-    box=""
     find_named box tarvelo && fail "F1 with the guide showed a message box"
     xdotool key Escape
     program_ended_well "Escape after F1"

@@ -15,6 +15,9 @@ installer=$(realpath "$1")
 checker=$(realpath "$2")
 
 here=$(dirname "${BASH_SOURCE[0]}")
+# Each start under Wine brings up Wine's own services with it: on a busy
+# machine that takes several seconds.
+program_start_seconds=60
 # shellcheck source-path=SCRIPTDIR source=../e2e/program_session.sh
 source "$here/../e2e/program_session.sh"
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh

@@ -16,7 +16,8 @@ struct Case {
 
 const Case kCases[] = {
     {"plain ASCII", "Load Impedance", L"Load Impedance"},
-    {"Latin-1 letters of German and French", "\xC4nderung \xE9t\xE9", L"\u00C4nderung \u00E9t\u00E9"},
+    {"Latin-1 letters of German and French", "\xC4nderung \xE9t\xE9",
+     L"\u00C4nderung \u00E9t\u00E9"},
     {"the euro sign and quotes from 0x80..0x9F", "\x80 \x93x\x94", L"\u20AC \u201Cx\u201D"},
     {"an undefined byte keeps its number", "\x81", L"\u0081"},
     {"the Greek gamma has no byte", "?", L"\u0393"},

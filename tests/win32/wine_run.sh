@@ -10,6 +10,7 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-wine.XXXXXX")
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
     wine_prefix_stop
     rm -rf "$work"
