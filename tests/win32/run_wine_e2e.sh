@@ -9,7 +9,7 @@
 # main:  type 117, Start; the strips move, also behind File > About (closed
 #        by Enter), behind the help's message box (F1 without the guide:
 #        "Failed to launch help.") and while the load impedance box's context
-#        menu is open; Stop, and the strips show exactly one frame of the
+#        menu or the File menu is open; Stop, and the strips show exactly one frame of the
 #        waves for 117; Escape ends the program. Then the other endings, each
 #        a start of its own: Enter in the box (after Tab and Enter have
 #        pressed Start/Stop and Shift+Tab has come back), the close box,
@@ -132,6 +132,13 @@ if [[ $part == main ]]; then
     menu_open || fail "the context menu closed by itself"
     xdotool key Escape
     poll 5 menu_closed || fail "Escape did not close the context menu"
+
+    # The menu bar's File menu: the system's menu loop runs meanwhile.
+    xdotool key alt+f
+    poll 5 menu_open || fail "Alt+F opened no menu"
+    moving "while the File menu is open"
+    xdotool key Escape Escape
+    poll 5 menu_closed || fail "Escape did not close the File menu"
 
     click "$start_x" "$start_y"
     poll 5 strips_still || fail "the strips kept changing after Stop"
