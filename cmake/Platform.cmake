@@ -11,3 +11,10 @@ else()
 endif()
 set(TARVELO_PLATFORM ${default_platform} CACHE STRING "The framework's backend: qt, win32 or web")
 set_property(CACHE TARVELO_PLATFORM PROPERTY STRINGS qt win32 web)
+
+# The Windows executables carry a resource script (icon, version, manifest).
+# The program is installed in a folder of its own, the guide beside it.
+if(TARVELO_PLATFORM STREQUAL "win32")
+    enable_language(RC)
+    set(CMAKE_INSTALL_BINDIR .)
+endif()

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/CDialog.h"
 #include "platform/desktop_services.h"
@@ -18,15 +17,8 @@ CWinApp*& CurrentApp() {
     return app;
 }
 
-// The program's own file as the kernel knows it; empty if it cannot tell.
-std::filesystem::path OwnFile() {
-    std::error_code error;
-    std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : file;
-}
-
 std::string ProgramName() {
-    const std::filesystem::path file = OwnFile();
+    const std::filesystem::path file = platform::ProgramFile();
     return file.empty() ? "program" : file.stem().string();
 }
 
@@ -37,7 +29,7 @@ std::string ProgramName() {
 // that nothing outside the installation chooses what F1 opens. Empty when
 // neither holds the page.
 std::filesystem::path HelpFile() {
-    const std::filesystem::path program = OwnFile();
+    const std::filesystem::path program = platform::ProgramFile();
     if (program.empty()) {
         return {};
     }

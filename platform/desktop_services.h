@@ -19,6 +19,10 @@ using HelpLauncher = std::function<bool(const std::filesystem::path& file, DWORD
 void SetHelpLauncher(HelpLauncher launcher);
 bool LaunchHelp(const std::filesystem::path& file, DWORD topic);
 
+// The program's own file as the system knows it; empty if it cannot tell.
+// The help and other installed files are found beside it.
+std::filesystem::path ProgramFile();
+
 // The width in pixels of one line of text in the dialog font.
 int MeasureTextWidth(std::string_view text);
 

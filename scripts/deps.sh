@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tarvelo need,
-# and only those that are missing: scripts/deps.sh [--test | --orca]; --orca is
-# --test with the Orca screen reader for its own test.
+# and only those that are missing: scripts/deps.sh [--test | --orca |
+# --windows]; --orca is --test with the Orca screen reader for its own test;
+# --windows is what the Windows build needs (scripts/build-windows.sh), which
+# --test includes with Wine to run its tests.
 set -euo pipefail
 
 packages=(
@@ -16,7 +18,22 @@ packages=(
     # The Debian package: CPack computes its dependencies with dpkg-shlibdeps.
     dpkg-dev
 )
+windows_packages=(
+    # The Windows build: GCC for 64-bit Windows with POSIX threads (C++20),
+    # windres for the resource script, GoogleTest's sources for its tests,
+    # NSIS for the installer.
+    cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nsis
+    # check_strips, built for this machine by the Windows build.
+    g++
+)
+if [[ "${1:-}" == "--windows" ]]; then
+    packages=("${windows_packages[@]}")
+fi
 if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
+    packages+=("${windows_packages[@]}")
+    # Wine runs the Windows build's tests: 64-bit programs only, so no
+    # foreign architecture is needed.
+    packages+=(wine wine64)
     # The end-to-end test runs the program in a real X server with a window manager.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
     # The accessibility test: a session bus, the AT-SPI bus and a client of it.
@@ -54,5 +71,6 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Other installs may hold dpkg's lock for a while: wait for it.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

@@ -7,7 +7,10 @@
 #   2. the release build with clang: every test but the package's;
 #   3. the sanitizer build (address and undefined behaviour): every test but
 #      those of a real window and of the package;
-#   4. a short fuzzing run.
+#   4. the Windows build (cross-compiled with MinGW-w64), its installer and
+#      zip, and its tests under Wine: the model, format and backend tests, the
+#      program in a real window (also at 200 %), and the installer;
+#   5. a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --test
@@ -27,6 +30,10 @@ echo "== sanitizer build and test"
     -DTARVELO_SANITIZE=ON -DTARVELO_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE 'e2e|package'
+
+echo "== Windows build and test under Wine"
+"$root/scripts/build-windows.sh" build-windows
+ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$jobs"
 
 echo "== fuzzing (short)"
 "$root/scripts/fuzz.sh" 5

@@ -9,7 +9,8 @@
 # each client pixel is a square of scale x scale screen pixels.
 #
 #   program_start <tarvelo> <check_strips> [<variable>=<value>...]
-#       starts the program, with those variables, and waits for its window (window, under X) and for
+#       starts the program, with those variables, and waits (program_start_seconds,
+#       10 unless set) for its window (window, under X) and for
 #       the strips to hold still on screen, which gives the client origin in
 #       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
@@ -43,6 +44,8 @@ readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 # The strips' area in client pixels: left, top, right and bottom, inclusive.
 readonly strips_area=(24 49 425 400)
 : "${scale:=1}"
+# How long program_start waits for the window, and again for the strips.
+: "${program_start_seconds:=10}"
 pointer_rest=()
 
 # shellcheck disable=SC2034 # window, ox and oy are for the caller
@@ -57,11 +60,11 @@ program_start() {
     program_pid=$!
     pids+=("$program_pid")
     if [[ $session_display == x11 ]]; then
-        poll 10 find_window || fail "no window captioned Tarvelo"
+        poll "$program_start_seconds" find_window || fail "no window captioned Tarvelo"
     fi
     # The same origin twice in a row: the window has been placed and painted.
     program_origin=""
-    poll 10 program_origin_settled || fail "the strips did not appear"
+    poll "$program_start_seconds" program_origin_settled || fail "the strips did not appear"
     read -r ox oy <<<"$program_origin"
     rm -f "$work"/strips*.ppm
 }

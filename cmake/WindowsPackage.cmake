@@ -1,0 +1,40 @@
+# The Windows program's installation and packages: tarvelo.exe with its
+# guide, all in one folder (F1 looks beside the program), as an NSIS installer
+# (per user, packaging/windows/NSIS.template.in) and as a portable zip:
+# Tarvelo-<version>-win64.exe and .zip in the build directory (cpack).
+
+# The guide beside the program in the build tree too.
+set(guide ${PROJECT_SOURCE_DIR}/packaging/tarvelo.html ${PROJECT_SOURCE_DIR}/docs/screenshot.png)
+set(guide_in_build)
+foreach(file ${guide})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(
+        OUTPUT ${CMAKE_BINARY_DIR}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_BINARY_DIR}/${name}
+        DEPENDS ${file}
+        COMMENT "User guide: ${name} beside the program"
+        VERBATIM)
+    list(APPEND guide_in_build ${CMAKE_BINARY_DIR}/${name})
+endforeach()
+add_custom_target(tarvelo_guide ALL DEPENDS ${guide_in_build})
+
+install(FILES ${guide} DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+set(CPACK_PACKAGE_NAME Tarvelo)
+set(CPACK_PACKAGE_VENDOR "The Tarvelo developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Voltage waves on a terminated transmission line")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Tarvelo-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tarvelo)
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_NSIS_PACKAGE_NAME Tarvelo)
+# The zip unpacks into a folder of its own (CPack's default for archives).
+# CPack takes the installer's script from the first NSIS.template.in on the
+# module path.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+# Only CPACK_ variables reach the template.
+set(CPACK_TARVELO_HOMEPAGE ${TARVELO_HOMEPAGE})
+set(CPACK_TARVELO_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/res/tarvelo.ico)
+include(CPack)

@@ -1,0 +1,474 @@
+#include "platform/win32/native_dialog.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace platform::win32 {
+namespace {
+
+// The face of the dialogs: the colour that the kept client surface is erased
+// with, so that labels sit on the same grey as the surface around them.
+constexpr COLORREF kFaceColour = RGB(192, 192, 192);
+
+HWND H(NativeWindow window) {
+    return static_cast<HWND>(window);
+}
+
+// A dialog without controls: the dialog manager makes the window, and the
+// controls follow from the framework's template at their pixel places.
+struct alignas(4) EmptyTemplate {
+    DLGTEMPLATE header;
+    WORD menu;
+    WORD windowClass;
+    WORD title;
+};
+
+INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        return FALSE;  // the framework puts the focus where it belongs
+    }
+    auto* dialog = reinterpret_cast<NativeDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+    if (dialog == nullptr || dialog->Window() != window) {
+        return FALSE;
+    }
+    bool handled = false;
+    const LRESULT result = dialog->Handle(message, wParam, lParam, handled);
+    if (!handled) {
+        return FALSE;
+    }
+    // These few return their value itself; the rest through DWLP_MSGRESULT.
+    if (message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
+        return static_cast<INT_PTR>(result);
+    }
+    SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+HMENU BuildMenu(const std::vector<NativeMenuItem>& items, bool bar) {
+    HMENU menu = bar ? CreateMenu() : CreatePopupMenu();
+    for (const NativeMenuItem& item : items) {
+        // MF_END only marks the end of a level in a template.
+        const UINT flags = item.flags & ~static_cast<UINT>(MF_END);
+        if (flags & MF_POPUP) {
+            AppendMenuW(menu, flags, reinterpret_cast<UINT_PTR>(BuildMenu(item.popup, false)),
+                        item.text.c_str());
+        } else if (flags & MF_SEPARATOR) {
+            AppendMenuW(menu, flags, 0, nullptr);
+        } else {
+            AppendMenuW(menu, flags, item.id, item.text.c_str());
+        }
+    }
+    return menu;
+}
+
+// The faces a classic template names are bitmap fonts of a few sizes; the
+// dialog font of today's Windows stands in for them, at any scale.
+std::wstring FaceFor(const std::wstring& face) {
+    if (face.empty() || face == L"MS Sans Serif" || face == L"MS Shell Dlg") {
+        return L"MS Shell Dlg 2";
+    }
+    return face;
+}
+
+// A 32-bit top-down DIB section holding `image` with each pixel a scale x
+// scale square. Null for an empty image.
+HBITMAP MakeBitmap(const PixelView& image, int scale) {
+    if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) {
+        return nullptr;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = image.width * scale;
+    info.bmiHeader.biHeight = -image.height * scale;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) {
+        return nullptr;
+    }
+    auto* out = static_cast<std::uint32_t*>(bits);
+    const int width = image.width * scale;
+    for (int y = 0; y < image.height * scale; ++y) {
+        const std::uint32_t* row = image.pixels + static_cast<std::size_t>(y / scale) * image.width;
+        for (int x = 0; x < width; ++x) {
+            out[static_cast<std::size_t>(y) * width + x] = row[x / scale];
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+NativeDialog::NativeDialog(const NativeDialogSpec& spec, const NativeDialog* owner,
+                           DialogEvents& events)
+    : events_(events), spec_(spec), owner_(owner) {
+    faceBrush_ = CreateSolidBrush(kFaceColour);
+    EmptyTemplate dialog{};
+    // WS_CLIPCHILDREN: the surface is shown around the controls, never over them.
+    dialog.header.style =
+        (spec.style & ~static_cast<DWORD>(WS_VISIBLE | DS_SETFONT)) | WS_CLIPCHILDREN;
+    dialog.header.dwExtendedStyle = spec.exStyle;
+    // The window is known by the handle the procedure stores before anything
+    // else can reach it.
+    window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header,
+                                         owner == nullptr ? nullptr : H(owner->Window()),
+                                         DialogProcedure, reinterpret_cast<LPARAM>(this));
+    if (window_ == nullptr) {
+        return;
+    }
+    SetWindowTextW(H(window_), spec.caption.c_str());
+    if (!spec.menu.empty()) {
+        menu_ = BuildMenu(spec.menu, true);
+        SetMenu(H(window_), static_cast<HMENU>(menu_));
+    }
+    const UINT dpi = GetDpiForWindow(H(window_));
+    scale_ = std::max(1, static_cast<int>((dpi + 48) / 96));
+    MakeFont();
+    SizeClient();
+}
+
+NativeDialog::~NativeDialog() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(H(window_), DWLP_USER, 0);
+        DestroyWindow(H(window_));  // the controls and the menu bar go with it
+    }
+    for (Control& control : controls_) {
+        if (control.bitmap != nullptr) {
+            DeleteObject(control.bitmap);
+        }
+    }
+    for (void* icon : icons_) {
+        if (icon != nullptr) {
+            DestroyIcon(static_cast<HICON>(icon));
+        }
+    }
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    DeleteObject(faceBrush_);
+}
+
+void NativeDialog::MakeFont() {
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+    const int pointSize = spec_.font.pointSize > 0 ? spec_.font.pointSize : 8;
+    font_ = CreateFontW(-MulDiv(pointSize, 96 * scale_, 72), 0, 0, 0,
+                        spec_.font.weight > 0 ? spec_.font.weight : FW_NORMAL,
+                        spec_.font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, FaceFor(spec_.font.face).c_str());
+    SendMessageW(H(window_), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+}
+
+void NativeDialog::SizeClient() {
+    HWND window = H(window_);
+    const int width = spec_.clientWidth * scale_;
+    const int height = spec_.clientHeight * scale_;
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectExForDpi(
+        &frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), menu_ != nullptr,
+        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), GetDpiForWindow(window));
+    int frameWidth = frame.right - frame.left;
+    int frameHeight = frame.bottom - frame.top;
+    // A menu bar that wraps, or a frame the system draws otherwise, shows in
+    // the client size: correct by what is missing.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SetWindowPos(window, nullptr, 0, 0, frameWidth, frameHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT client{};
+        GetClientRect(window, &client);
+        if (client.right == width && client.bottom == height) {
+            break;
+        }
+        frameWidth += width - client.right;
+        frameHeight += height - client.bottom;
+    }
+}
+
+NativeWindow NativeDialog::AddControl(const NativeControlSpec& spec) {
+    const wchar_t* windowClass = spec.kind == NativeControlKind::Button ? L"BUTTON"
+                                 : spec.kind == NativeControlKind::Edit ? L"EDIT"
+                                                                        : L"STATIC";
+    DWORD style = spec.style | WS_CHILD;
+    DWORD exStyle = spec.exStyle;
+    if (spec.kind == NativeControlKind::Edit && (style & WS_BORDER)) {
+        // A bordered edit box in a dialog has the sunken edge of the system.
+        style &= ~static_cast<DWORD>(WS_BORDER);
+        exStyle |= WS_EX_CLIENTEDGE;
+    }
+    HWND control = CreateWindowExW(
+        exStyle, windowClass, spec.text.c_str(), style, 0, 0, 0, 0, H(window_),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleW(nullptr), nullptr);
+    if (control == nullptr) {
+        return nullptr;
+    }
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    // Tab order is the order of the controls among the dialog's children.
+    if (!controls_.empty()) {
+        SetWindowPos(control, H(controls_.back().window), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    controls_.push_back(Control{control, spec, nullptr});
+    // The picture's pixels belong to the caller; the control keeps a copy.
+    controls_.back().spec.picture = PixelView{};
+    Control& added = controls_.back();
+    if (spec.picture.pixels != nullptr) {
+        added.bitmap = MakeBitmap(spec.picture, scale_);
+        SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(added.bitmap));
+    }
+    PlaceControl(added);
+    return control;
+}
+
+void NativeDialog::PlaceControl(Control& control) {
+    const PixelRect& r = control.spec.rect;
+    int width = (r.right - r.left) * scale_;
+    int height = (r.bottom - r.top) * scale_;
+    if (control.bitmap != nullptr) {
+        // A picture takes its bitmap's size.
+        BITMAP bitmap{};
+        GetObjectW(control.bitmap, sizeof bitmap, &bitmap);
+        width = bitmap.bmWidth;
+        height = bitmap.bmHeight;
+    }
+    SetWindowPos(H(control.window), nullptr, r.left * scale_, r.top * scale_, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void NativeDialog::Blit(void* dc, const PixelView& view, PixelRect area) const {
+    area.left = std::max(area.left, 0);
+    area.top = std::max(area.top, 0);
+    area.right = std::min(area.right, view.width);
+    area.bottom = std::min(area.bottom, view.height);
+    if (area.left >= area.right || area.top >= area.bottom || view.pixels == nullptr) {
+        return;
+    }
+    const int width = area.right - area.left;
+    const int rows = area.bottom - area.top;
+    // A DIB of just the area's rows, so that the source rectangle spans its
+    // whole height and no question of row order arises.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = view.width;
+    info.bmiHeader.biHeight = -rows;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const std::uint32_t* first = view.pixels + static_cast<std::size_t>(area.top) * view.width;
+    HDC target = static_cast<HDC>(dc);
+    if (scale_ == 1) {
+        SetDIBitsToDevice(target, area.left, area.top, width, rows, area.left, 0, 0, rows, first,
+                          &info, DIB_RGB_COLORS);
+    } else {
+        // Each pixel a sharp square: whole-number stretching that drops no
+        // colour and blends none.
+        SetStretchBltMode(target, COLORONCOLOR);
+        StretchDIBits(target, area.left * scale_, area.top * scale_, width * scale_, rows * scale_,
+                      area.left, 0, width, rows, first, &info, DIB_RGB_COLORS, SRCCOPY);
+    }
+}
+
+void NativeDialog::Present(const std::vector<PixelRect>& areas) {
+    HWND window = H(window_);
+    if (window == nullptr || !IsWindowVisible(window) || IsIconic(window)) {
+        return;  // shown from the kept pixels when it shows again
+    }
+    const PixelView view = events_.Pixels();
+    HDC dc = GetDC(window);
+    for (const PixelRect& area : areas) {
+        Blit(dc, view, area);
+    }
+    ReleaseDC(window, dc);
+}
+
+void NativeDialog::SetIcon(const PixelView& image, bool big) {
+    HICON icon = nullptr;
+    if (HBITMAP colour = MakeBitmap(image, 1)) {
+        // The alpha of a 32-bit colour bitmap says what is transparent; the
+        // mask is there because an icon must have one.
+        HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, nullptr);
+        ICONINFO info{TRUE, 0, 0, mask, colour};
+        icon = CreateIconIndirect(&info);
+        DeleteObject(mask);
+        DeleteObject(colour);
+    }
+    SendMessageW(H(window_), WM_SETICON, big ? ICON_BIG : ICON_SMALL,
+                 reinterpret_cast<LPARAM>(icon));
+    void*& slot = icons_[big ? 1 : 0];
+    if (slot != nullptr) {
+        DestroyIcon(static_cast<HICON>(slot));
+    }
+    slot = icon;
+}
+
+void NativeDialog::Center() {
+    HWND window = H(window_);
+    HWND owner = owner_ == nullptr ? nullptr : H(owner_->Window());
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTOPRIMARY),
+                    &monitor);
+    const RECT work = monitor.rcWork;
+    RECT over = work;
+    if (owner != nullptr) {
+        GetWindowRect(owner, &over);
+    }
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    int x = (over.left + over.right) / 2 - width / 2;
+    int y = (over.top + over.bottom) / 2 - height / 2;
+    // Pushed back inside the work area where it would stick out.
+    x = std::max<int>(work.left, std::min<int>(x, work.right - width));
+    y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int NativeDialog::ClientWidth() const {
+    RECT client{};
+    GetClientRect(H(window_), &client);
+    return client.right / scale_;
+}
+
+int NativeDialog::ClientHeight() const {
+    RECT client{};
+    GetClientRect(H(window_), &client);
+    return client.bottom / scale_;
+}
+
+void NativeDialog::LayOut() {
+    MakeFont();
+    for (Control& control : controls_) {
+        SendMessageW(H(control.window), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        PlaceControl(control);
+    }
+}
+
+long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long long lParam,
+                               bool& handled) {
+    handled = true;
+    HWND window = H(window_);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // the kept surface covers every pixel
+        case WM_PAINT: {
+            // Uncovering shows the kept pixels; the program is not asked.
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            const RECT& r = paint.rcPaint;
+            Blit(dc, events_.Pixels(),
+                 PixelRect{r.left / scale_, r.top / scale_, (r.right + scale_ - 1) / scale_,
+                           (r.bottom + scale_ - 1) / scale_});
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            SetBkColor(reinterpret_cast<HDC>(wParam), kFaceColour);
+            return reinterpret_cast<LRESULT>(faceBrush_);
+        case WM_SIZE:
+            if (wParam != SIZE_MINIMIZED && LOWORD(lParam) > 0 && HIWORD(lParam) > 0) {
+                events_.OnClientResized(LOWORD(lParam) / scale_, HIWORD(lParam) / scale_);
+            }
+            return 0;
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            const int code = HIWORD(wParam);
+            if (lParam == 0 && code == 0) {
+                // The menu, or the dialog manager's Enter (IDOK) and Escape (IDCANCEL).
+                events_.OnCommand(id, code, true);
+            } else if (lParam != 0 && code == BN_CLICKED) {
+                events_.OnCommand(id, code, false);
+            }
+            return 0;
+        }
+        case WM_CLOSE:
+            // The dialog decides whether and when it ends; a window that
+            // takes no input (its modal box is open) ignores the request.
+            if (IsWindowEnabled(window)) {
+                events_.OnCloseRequest();
+            }
+            return 0;
+        case WM_HELP:
+            events_.OnHelpRequest();
+            return TRUE;
+        case WM_DPICHANGED: {
+            // Moved to a screen of another scale: everything at the new one.
+            scale_ = std::max(1, static_cast<int>((HIWORD(wParam) + 48) / 96));
+            LayOut();
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            SizeClient();
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
+        }
+        default:
+            handled = false;
+            return 0;
+    }
+}
+
+std::wstring NativeText(NativeWindow window) {
+    const int length = GetWindowTextLengthW(H(window));
+    std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+    const int copied = GetWindowTextW(H(window), text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return text;
+}
+
+void SetNativeText(NativeWindow window, const std::wstring& text) {
+    SetWindowTextW(H(window), text.c_str());
+}
+
+bool NativeIsEnabled(NativeWindow window) {
+    return IsWindowEnabled(H(window)) != FALSE;
+}
+
+void NativeEnable(NativeWindow window, bool enabled) {
+    EnableWindow(H(window), enabled ? TRUE : FALSE);
+}
+
+bool NativeIsVisible(NativeWindow window) {
+    return IsWindowVisible(H(window)) != FALSE;
+}
+
+void NativeShow(NativeWindow window, int command) {
+    ShowWindow(H(window), command);
+    if (command != SW_HIDE && command != SW_MINIMIZE && command != SW_SHOWMINIMIZED &&
+        GetParent(H(window)) == nullptr) {
+        SetForegroundWindow(H(window));
+    }
+}
+
+bool NativeIsIconic(NativeWindow window) {
+    return IsIconic(H(window)) != FALSE;
+}
+
+void NativeSetFocus(NativeWindow window) {
+    if (GetWindowLongPtrW(H(window), GWL_STYLE) & WS_CHILD) {
+        SetFocus(H(window));
+    } else {
+        SetForegroundWindow(H(window));
+    }
+}
+
+bool NativeHasFocus(NativeWindow window) {
+    return GetFocus() == H(window);
+}
+
+void NativeControlSize(NativeWindow window, int scale, int& width, int& height) {
+    RECT client{};
+    GetClientRect(H(window), &client);
+    width = client.right / scale;
+    height = client.bottom / scale;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,78 @@
+// A dialog's window on the Windows API: a window of the system's dialog
+// class (so that the dialog manager gives it the platform's keyboard, default
+// button and focus handling), its controls made one by one at the template's
+// pixel places, its menu bar, and the kept client surface shown with DIBs.
+#pragma once
+
+#include <vector>
+
+#include "platform/win32/native_types.h"
+
+namespace platform::win32 {
+
+class NativeDialog {
+public:
+    // `owner` may be null. The window starts hidden.
+    NativeDialog(const NativeDialogSpec& spec, const NativeDialog* owner, DialogEvents& events);
+    ~NativeDialog();
+    NativeDialog(const NativeDialog&) = delete;
+    NativeDialog& operator=(const NativeDialog&) = delete;
+
+    NativeWindow Window() const { return window_; }
+    // Device pixels per client pixel: the screen's scale, a whole number.
+    int Scale() const { return scale_; }
+
+    // A control after those made before it, in tab and drawing order.
+    NativeWindow AddControl(const NativeControlSpec& spec);
+
+    // Shows the kept pixels inside each area on the screen.
+    void Present(const std::vector<PixelRect>& areas);
+    // The big or the small icon of the caption and the task bar, made from
+    // `image`; an empty image removes it.
+    void SetIcon(const PixelView& image, bool big);
+    void Center();
+    // Client pixels (at 96 dpi) of the window now.
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // For the window procedure.
+    long long Handle(unsigned message, unsigned long long wParam, long long lParam, bool& handled);
+
+private:
+    struct Control {
+        NativeWindow window;
+        NativeControlSpec spec;
+        void* bitmap;  // of a picture, owned
+    };
+    void MakeFont();
+    void LayOut();
+    void SizeClient();
+    void PlaceControl(Control& control);
+    void Blit(void* dc, const PixelView& view, PixelRect area) const;
+
+    DialogEvents& events_;
+    NativeDialogSpec spec_;
+    const NativeDialog* owner_;
+    NativeWindow window_ = nullptr;
+    void* menu_ = nullptr;
+    void* font_ = nullptr;
+    void* faceBrush_ = nullptr;
+    void* icons_[2] = {nullptr, nullptr};  // small, big
+    int scale_ = 1;
+    std::vector<Control> controls_;
+};
+
+// Operations on any of the program's windows, dialogs and controls alike.
+std::wstring NativeText(NativeWindow window);
+void SetNativeText(NativeWindow window, const std::wstring& text);
+bool NativeIsEnabled(NativeWindow window);
+void NativeEnable(NativeWindow window, bool enabled);
+bool NativeIsVisible(NativeWindow window);
+void NativeShow(NativeWindow window, int command);  // a ShowWindow command
+bool NativeIsIconic(NativeWindow window);
+void NativeSetFocus(NativeWindow window);
+bool NativeHasFocus(NativeWindow window);
+// A control's client size, in 96-dpi pixels of its dialog.
+void NativeControlSize(NativeWindow window, int scale, int& width, int& height);
+
+}  // namespace platform::win32

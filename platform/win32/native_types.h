@@ -1,0 +1,83 @@
+// What the backend's two halves exchange: the half that implements the
+// framework's seams (which sees the framework's own HWND, DWORD, RECT...) and
+// the half that calls the Windows API (which sees <windows.h>, whose names of
+// the same spelling differ). Only standard types here, so that both include it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::win32 {
+
+// A window of the system, opaque outside the API's half.
+using NativeWindow = void*;
+
+// Client pixels at 96 dots per inch; the API's half multiplies them by the
+// window's scale. Right and bottom exclusive.
+struct PixelRect {
+    int left, top, right, bottom;
+};
+
+// A client surface's pixels: row-major from the top, 0xAARRGGBB.
+struct PixelView {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+struct NativeMenuItem {
+    std::wstring text;
+    unsigned id = 0;
+    unsigned flags = 0;  // the menu flags of the system (MF_POPUP, MF_SEPARATOR...)
+    std::vector<NativeMenuItem> popup;
+};
+
+struct NativeFont {
+    int pointSize = 8;
+    int weight = 0;
+    bool italic = false;
+    std::wstring face;
+};
+
+struct NativeDialogSpec {
+    std::wstring caption;
+    std::uint32_t style = 0;  // the window styles of the system, as the template has them
+    std::uint32_t exStyle = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    NativeFont font;
+    std::vector<NativeMenuItem> menu;  // empty: no menu bar
+};
+
+enum class NativeControlKind { Button, Edit, Static };
+
+struct NativeControlSpec {
+    NativeControlKind kind = NativeControlKind::Static;
+    int id = -1;
+    std::wstring text;
+    std::uint32_t style = 0;
+    std::uint32_t exStyle = 0;
+    PixelRect rect{};
+    PixelView picture;  // the bitmap of an SS_BITMAP picture
+};
+
+// What a dialog window tells the framework's side.
+class DialogEvents {
+public:
+    virtual ~DialogEvents() = default;
+    // A command from a control (code: its notification) or from the menu.
+    virtual void OnCommand(int id, int code, bool fromMenu) = 0;
+    // The close box, Alt+F4 or the system menu's Close.
+    virtual void OnCloseRequest() = 0;
+    // F1.
+    virtual void OnHelpRequest() = 0;
+    // The client area has a new size, in 96-dpi pixels.
+    virtual void OnClientResized(int width, int height) = 0;
+    // The kept pixels that the screen shows.
+    virtual PixelView Pixels() const = 0;
+};
+
+}  // namespace platform::win32

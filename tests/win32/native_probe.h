@@ -1,0 +1,38 @@
+// What a test reads of a window straight from the Windows API, apart from
+// the framework's headers (whose HWND and RECT differ from <windows.h>'s).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace probe {
+
+struct Rect {
+    int left, top, right, bottom;
+    bool operator==(const Rect&) const = default;
+};
+
+struct MenuItem {
+    std::wstring text;
+    unsigned id;  // 0 for a separator or a pop-up
+    bool separator;
+};
+
+// The client rectangle of a window; of a control, its place in its dialog's
+// client area.
+Rect ClientRect(void* window);
+Rect PlaceInParent(void* control);
+std::wstring Text(void* window);
+// The sibling before a control in the order its dialog keeps: what assistive
+// technology takes a control's label from.
+void* PreviousSibling(void* control);
+// The dialog manager's next tab stop after `from`.
+void* NextTabStop(void* dialog, void* from);
+std::wstring ClassName(void* window);
+// The items of the menu bar's first pop-up, and the bar's first item.
+std::vector<MenuItem> FirstMenu(void* window);
+std::wstring FirstMenuTitle(void* window);
+// How large a picture control's bitmap is.
+Rect BitmapSize(void* control);
+
+}  // namespace probe
