@@ -65,7 +65,7 @@ public:
     // has the focus: what a command did that the focus does not show, such
     // as a press that started something and the numbers it changed. A
     // screen reader speaks it as it speaks a notification; a later call
-    // replaces it. A control's goes through its dialog. Nothing is kept or
+    // replaces it. A control's goes through its dialog. Nothing need be
     // sent while no assistive technology listens.
     virtual void Announce(std::string_view text) = 0;
 
