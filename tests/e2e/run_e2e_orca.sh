@@ -25,7 +25,11 @@ a11y_session_start
 # take longer than the X server waits before it repeats the key.
 xset r off
 
-"$program" >"$work/program.log" 2>&1 &
+# A copy without the user guide beside it (a build tree has one), so that F1
+# fails to find help and shows the alert that Orca reads.
+mkdir "$work/bin"
+cp "$program" "$work/bin/tarvelo"
+"$work/bin/tarvelo" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 poll 10 find_window || fail "no window captioned Tarvelo"
