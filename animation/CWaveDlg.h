@@ -2,6 +2,7 @@
 // readouts and the three strips where the waves run.
 #pragma once
 
+#include "model/strip_descriptions.h"
 #include "platform/framework.h"
 
 class CWaveDlg : public CDialog {
@@ -35,6 +36,10 @@ protected:
     HICON m_hIcon;
 
 private:
+    // Where the animation stands, as the Start/Stop presses left it; what the
+    // screen reader's texts tell, rather than the caption read back.
+    StripState m_runState = StripState::NotStarted;
+
     // Tells a screen reader what the strips show: a name and a description
     // for each, from the last press's numbers, the run state and the
     // accumulate mode. Called when one of those changes, never per tick.

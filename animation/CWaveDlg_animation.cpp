@@ -4,6 +4,7 @@
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
 #include "model/line_parameters.h"
+#include "model/press_announcements.h"
 #include "model/readout_format.h"
 #include "res/resource.h"
 
@@ -30,20 +31,27 @@ void CWaveDlg::OnStart() {
     pVmin->SetWindowText(FormatReadout(line.dVmin).c_str());
     pVmax->SetWindowText(FormatReadout(line.dVmax).c_str());
 
+    const StripState previous = m_runState;
     if (strCaption == "Start") {
         SetTimer(TIMER_TICK, TICK_PERIOD_MS, nullptr);
         pStart->SetWindowText("Stop");
         // The next paint shows empty strips for the ticks to draw into.
         InvalidateRect(nullptr, TRUE);
+        m_runState = StripState::Running;
     } else if (strCaption == "Stop") {
         KillTimer(TIMER_TICK);
         pStart->SetWindowText("Start");
         g_nFrame = 0;  // the last frame stays on screen, frozen
+        m_runState = StripState::Stopped;
     }
 
     // Last, and apart from the steps above: the strips' descriptions follow
-    // the new numbers and run state.
+    // the new numbers and run state, and a screen reader says what the
+    // press did.
     UpdateStripDescriptions();
+    if (m_runState != previous) {
+        Announce(AnnounceStartStop(m_runState == StripState::Running, line).c_str());
+    }
 }
 
 void CWaveDlg::OnTimer(UINT nIDEvent) {
@@ -66,6 +74,7 @@ void CWaveDlg::OnAccumulate() {
     InvalidateRect(nullptr, TRUE);
 
     // Last, and apart from the steps above: the total strip's description
-    // tells of the mode.
+    // tells of the mode, and a screen reader says which way it went.
     UpdateStripDescriptions();
+    Announce(AnnounceAccumulate(m_bAccumulate != FALSE).c_str());
 }

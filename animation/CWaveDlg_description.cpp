@@ -1,6 +1,4 @@
 // The strips in words, for a screen reader.
-#include <string>
-
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
 #include "model/strip_descriptions.h"
@@ -16,17 +14,8 @@ constexpr UINT kTotalStrip = 3;
 }  // namespace
 
 void CWaveDlg::UpdateStripDescriptions() {
-    // The caption is the run state; the readouts are empty until the first
-    // press has taken a load impedance.
-    std::string strCaption;
-    GetDlgItem(IDC_START)->GetWindowText(strCaption);
-    std::string strGamma;
-    GetDlgItem(IDC_GAMMA_VALUE)->GetWindowText(strGamma);
-    const StripState state = strCaption == "Stop" ? StripState::Running
-                             : strGamma.empty()   ? StripState::NotStarted
-                                                  : StripState::Stopped;
-
-    const StripDescriptions descriptions = DescribeStrips(g_dGamma, state, m_bAccumulate != FALSE);
+    const StripDescriptions descriptions =
+        DescribeStrips(g_dGamma, m_runState, m_bAccumulate != FALSE);
     SetAccessibleRegion(kIncidentStrip, &m_rectIncident, INCIDENT_STRIP_NAME,
                         descriptions.sIncident.c_str());
     SetAccessibleRegion(kReflectedStrip, &m_rectReflected, REFLECTED_STRIP_NAME,

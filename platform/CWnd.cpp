@@ -209,6 +209,12 @@ void CWnd::SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName,
                            lpszDescription == nullptr ? "" : lpszDescription);
 }
 
+void CWnd::Announce(LPCTSTR lpszText) {
+    if (m_hWnd != nullptr && lpszText != nullptr) {
+        m_hWnd->Announce(lpszText);
+    }
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
     return platform::MessagePump::Instance().SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
 }

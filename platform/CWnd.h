@@ -56,6 +56,11 @@ public:
     // reader that listens hears of a new name or description. The texts are
     // single-byte, as window texts are.
     void SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName, LPCTSTR lpszDescription);
+    // Accessibility: tells a screen reader, at once and whatever has the
+    // focus, what a command just did (single-byte text, as window texts
+    // are), e.g. that a press started the animation and its new numbers.
+    // Only for changes the user caused, never for a timer's.
+    void Announce(LPCTSTR lpszText);
 
     // Timers: WM_TIMER every nElapse milliseconds until killed, or a call of
     // lpfnTimer instead when one is given.

@@ -61,6 +61,13 @@ public:
                                 std::string_view description) = 0;
     // The dialog is heard as an alert, whose texts are read out as it opens.
     virtual void SetAlert() = 0;
+    // Says `text` (single-byte) to assistive technology now, once, whatever
+    // has the focus: what a command did that the focus does not show, such
+    // as a press that started something and the numbers it changed. A
+    // screen reader speaks it as it speaks a notification; a later call
+    // replaces it. A control's goes through its dialog. Nothing need be
+    // sent while no assistive technology listens.
+    virtual void Announce(std::string_view text) = 0;
 
 private:
     CWnd* attached_ = nullptr;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tarvelo need,
-# and only those that are missing: scripts/deps.sh [--test | --orca |
-# --windows]; --orca is --test with the Orca screen reader for its own test;
+# and only those that are missing: scripts/deps.sh [--test | --windows];
 # --windows is what the Windows build needs (scripts/build-windows.sh), which
-# --test includes with Wine to run its tests.
+# --test includes with Wine to run its tests. (--orca, once the screen
+# reader's own option, is the same as --test.)
 set -euo pipefail
 
 packages=(
@@ -38,6 +38,8 @@ if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
     # The accessibility test: a session bus, the AT-SPI bus and a client of it.
     packages+=(dbus-bin at-spi2-core python3-pyatspi)
+    # The screen reader whose words the Orca test checks.
+    packages+=(orca)
     # xrdb, for the scale that a desktop sets in the X resources.
     packages+=(x11-xserver-utils)
     # The Wayland tests: Weston, the reference compositor, shown in an X server.
@@ -50,11 +52,6 @@ if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     # and xdg-utils, which the package recommends for its help (present, so
     # that installing the package does not pull it in with all it recommends).
     packages+=(lintian desktop-file-utils appstream libgtk-3-bin xdg-utils)
-fi
-
-if [[ "${1:-}" == "--orca" ]]; then
-    # The screen reader whose words the Orca test checks (TARVELO_ORCA_TEST).
-    packages+=(orca)
 fi
 
 missing=()

@@ -4,7 +4,7 @@
 #   1. the release build with GCC (-O3, NDEBUG, warnings as errors): every test,
 #      including the Debian package, made from this same build, installed,
 #      run and purged again (it needs root and skips without it);
-#   2. the release build with clang: every test but the package's;
+#   2. the release build with clang: every test but the package's and Orca's;
 #   3. the sanitizer build (address and undefined behaviour): every test but
 #      those of a real window and of the package;
 #   4. the Windows build (cross-compiled with MinGW-w64), its installer and
@@ -21,7 +21,9 @@ echo "== GCC release build and test, and the package"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
 echo "== clang release build and test"
-CC=clang CXX=clang++ "$root/scripts/build.sh" build-clang -DTARVELO_BUILD_BENCHMARKS=OFF
+# The same program once more: what Orca says of it is heard in the first build.
+CC=clang CXX=clang++ "$root/scripts/build.sh" build-clang -DTARVELO_BUILD_BENCHMARKS=OFF \
+    -DTARVELO_ORCA_TEST=OFF
 ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$jobs" -LE package
 
 echo "== sanitizer build and test"

@@ -37,6 +37,8 @@ std::string RoleName(QAccessible::Role role) {
             return "popup menu";
         case QAccessible::Separator:
             return "separator";
+        case QAccessible::Notification:
+            return "notification";
         default:
             return "role " + std::to_string(static_cast<int>(role));
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/client_area_accessible.h"
 
+#include "platform/qt/announcement_accessible.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/drawn_region_accessible.h"
 
@@ -12,6 +13,9 @@ ClientAreaAccessible::~ClientAreaAccessible() {
     for (const auto& [region, id] : regionIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
+    if (announcementId_ != 0) {
+        QAccessible::deleteAccessibleInterface(announcementId_);
+    }
 }
 
 const DrawnRegions* ClientAreaAccessible::Regions() const {
@@ -23,15 +27,22 @@ int ClientAreaAccessible::ControlCount() const {
     return QAccessibleWidget::childCount();
 }
 
-int ClientAreaAccessible::childCount() const {
+int ClientAreaAccessible::RegionCount() const {
     const DrawnRegions* regions = Regions();
-    return ControlCount() + (regions == nullptr ? 0 : static_cast<int>(regions->All().size()));
+    return regions == nullptr ? 0 : static_cast<int>(regions->All().size());
+}
+
+int ClientAreaAccessible::childCount() const {
+    return ControlCount() + RegionCount() + (AnnouncementInterface() != nullptr ? 1 : 0);
 }
 
 QAccessibleInterface* ClientAreaAccessible::child(int index) const {
     const int controls = ControlCount();
     if (index < controls) {
         return QAccessibleWidget::child(index);
+    }
+    if (index == controls + RegionCount()) {
+        return AnnouncementInterface();
     }
     const DrawnRegions* regions = Regions();
     const auto at = static_cast<std::size_t>(index - controls);
@@ -52,6 +63,9 @@ int ClientAreaAccessible::indexOfChild(const QAccessibleInterface* child) const 
             }
         }
         return -1;
+    }
+    if (dynamic_cast<const AnnouncementAccessible*>(child) != nullptr) {
+        return child == AnnouncementInterface() ? ControlCount() + RegionCount() : -1;
     }
     return QAccessibleWidget::indexOfChild(child);
 }
@@ -85,6 +99,18 @@ QAccessibleInterface* ClientAreaAccessible::RegionInterface(int id) const {
         it = regionIds_.emplace(id, QAccessible::registerAccessibleInterface(region)).first;
     }
     return QAccessible::accessibleInterface(it->second);
+}
+
+QAccessibleInterface* ClientAreaAccessible::AnnouncementInterface() const {
+    const DialogWindow* dialog = DialogWindow::FromWidget(widget()->window());
+    if (dialog == nullptr || dialog->LastAnnouncement().Text().isEmpty()) {
+        return nullptr;
+    }
+    if (announcementId_ == 0) {
+        announcementId_ =
+            QAccessible::registerAccessibleInterface(new AnnouncementAccessible(widget()));
+    }
+    return QAccessible::accessibleInterface(announcementId_);
 }
 
 }  // namespace platform::qt

@@ -50,6 +50,7 @@ public:
     HICON Icon(bool) const override { return nullptr; }
     void SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) override {}
     void SetAlert() override {}
+    void Announce(std::string_view text) override { dialog_.Announce(text); }
 
     // A label names `control` for assistive technology.
     void Names(const ControlWindow& control);

@@ -80,6 +80,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialog, DialogWindow* owner)
         }
     }
     regions_.SetArea(client_);
+    announcement_.SetArea(client_);
     client_->OnResized([this](int width, int height) { surface_.Resize(width, height); });
     frame_->resize(FrameSizeFor(client));
     if (!(style_ & WS_THICKFRAME)) {
@@ -273,6 +274,10 @@ void DialogWindow::SetDrawnRegion(int id, const RECT& rect, std::string_view nam
         .name = FromAnsi(name),
         .description = FromAnsi(description),
     });
+}
+
+void DialogWindow::Announce(std::string_view text) {
+    announcement_.Say(FromAnsi(text));
 }
 
 HICON DialogWindow::SetIcon(HICON icon, bool big) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/announcement.h"
 #include "platform/qt/control_window.h"
 #include "platform/qt/drawn_regions.h"
 #include "platform/window_peer.h"
@@ -59,10 +60,12 @@ public:
     void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                         std::string_view description) override;
     void SetAlert() override { alert_ = true; }
+    void Announce(std::string_view text) override;
 
     // For assistive technology.
     bool IsAlert() const { return alert_; }
     const DrawnRegions& Regions() const { return regions_; }
+    const Announcement& LastAnnouncement() const { return announcement_; }
 
     // The frame's size for a client area of the given size.
     QSize FrameSizeFor(QSize client) const;
@@ -83,6 +86,7 @@ private:
     HICON smallIcon_ = nullptr;
     bool alert_ = false;
     DrawnRegions regions_;
+    Announcement announcement_;
 };
 
 }  // namespace platform::qt

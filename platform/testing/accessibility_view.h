@@ -12,7 +12,8 @@
 namespace platform::testing {
 
 struct AccessibleNode {
-    std::string role;  // as AT-SPI names it: "dialog", "alert", "text", "label", "image", ...
+    std::string role;  // as AT-SPI names it: "dialog", "alert", "text", "label", "image",
+                       // "notification", ...
     std::string name;
     std::string description;
     std::string labelledBy;  // the name of what labels it, if anything does

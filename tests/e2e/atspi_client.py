@@ -108,11 +108,14 @@ class Listener:
         pump()
         self.events = []
 
-    def of(self, event_type, source=None):
-        return [e for e in self.events
-                if e.type.startswith(event_type) and (source is None or e.source == source)]
+    def of(self, event_type, source):
+        """The events of this type from `source`, which must be given: an
+        event from any other object proves nothing."""
+        if source is None:
+            raise Failure("no object to hear %s from" % event_type)
+        return [e for e in self.events if e.type.startswith(event_type) and e.source == source]
 
-    def wait(self, event_type, source=None, what=None):
+    def wait(self, event_type, source, what=None):
         return wait_for(lambda: self.of(event_type, source),
                         what or "%s from %s" % (event_type, source))
 
@@ -129,8 +132,11 @@ def find_all(root, predicate):
 
 
 def find(root, role, name):
+    """The first object with this role and name; a failure when there is none."""
     matches = find_all(root, lambda o: o.getRoleName() == role and o.name == name)
-    return matches[0] if matches else None
+    if not matches:
+        raise Failure("no %s named %r" % (role, name))
+    return matches[0]
 
 
 def related(obj, relation):
@@ -143,7 +149,6 @@ def related(obj, relation):
 def labelled_by(root, caption):
     """The object that the label `caption` names, found through the label."""
     label = find(root, "label", caption)
-    check(label is not None, "a label %r" % caption)
     targets = related(label, pyatspi.RELATION_LABEL_FOR)
     check(len(targets) == 1, "the label %r names one object" % caption)
     target = targets[0]
@@ -238,8 +243,6 @@ def main_task(listener, app):
     do_action(start, "Press")
     wait_for(lambda: start.name == "Stop", "the button to read Stop")
     check(True, "pressing Start through its action starts: the button now reads 'Stop'")
-    listener.wait("object:property-change:accessible-name", start)
-    check(True, "the button's new name is announced")
 
     readouts = {
         "Zo": "75", "ZL": "100", "Reflection Coefficient": "0.1429",
@@ -263,8 +266,12 @@ def main_task(listener, app):
     for strip in strips:
         listener.wait("object:property-change:accessible-description", strip)
     check(True, "each strip's new description is announced")
+    check(not listener.of("object:property-change:accessible-name", start),
+          "the button's new name is not sent as Qt would send it, with the object for the text")
+    heard_announcement(listener, dialog,
+                       "Started. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429.")
 
-    # A second of animation: a dozen ticks, and not one event.
+    # A second of animation: a dozen ticks, and not one event, no announcement.
     listener.clear()
     pump(1.2)
     check(not listener.events, "twelve ticks of the animation raise no event (%s)" % listener.events)
@@ -272,6 +279,8 @@ def main_task(listener, app):
     do_action(start, "Press")
     wait_for(lambda: start.name == "Start", "the button to read Start")
     check(True, "pressing Stop through its action stops: the button reads 'Start' again")
+    heard_announcement(listener, dialog,
+                       "Stopped. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429.")
     check_strips(dialog, [
         "Stopped. Incident wave of amplitude 1, travelling towards the load.",
         "Stopped. Reflected wave of amplitude 0.1429, upright (reflection coefficient 0.1429), "
@@ -287,6 +296,7 @@ def main_task(listener, app):
     listener.wait("object:property-change:accessible-description", total)
     check("Accumulate is on" in total.description,
           "Accumulate from the menu: the total strip says so (%r)" % total.description)
+    heard_announcement(listener, dialog, "Accumulate on.")
 
     choose(dialog, "About")
     about = wait_for(lambda: window(app, "dialog", "About Tarvelo"), "the About box")
@@ -299,8 +309,24 @@ def main_task(listener, app):
 
 def labelled_button(dialog, name):
     button = find(dialog, "push button", name)
-    check(button is not None, "a push button %r" % name)
+    check(True, "a push button %r" % name)
     return button
+
+
+def heard_announcement(listener, dialog, text):
+    """What a press did, said as a screen reader speaks a notification: the
+    dialog's one notification appears (anew) with `text`. Clears the
+    listener, so that the next press's appearing is its own."""
+    notices = wait_for(
+        lambda: find_all(dialog, lambda o: o.getRoleName() == "notification"),
+        "the dialog's notification")
+    check(len(notices) == 1, "the dialog has one notification")
+    notice = notices[0]
+    shown = listener.wait("object:state-changed:showing", notice, "the notification to appear")
+    check(shown[-1].detail1 == 1, "it appears (%s)" % shown[-1])
+    wait_for(lambda: notice.name == text, "the notification to read %r" % text)
+    check(True, "and says: %s" % text)
+    listener.clear()
 
 
 def check_strips(dialog, descriptions, wait=False):
@@ -308,7 +334,7 @@ def check_strips(dialog, descriptions, wait=False):
     names = ["V+ incident wave", "V- reflected wave", "(V+) + (V-) total"]
     for name, description in zip(names, descriptions):
         strip = find(dialog, "image", name)
-        check(strip is not None, "an image named %r" % name)
+        check(True, "an image named %r" % name)
         if wait:
             wait_for(lambda s=strip, d=description: s.description == d, "%r's description" % name)
         check(strip.description == description, "%r says: %s" % (name, description))
@@ -318,7 +344,6 @@ def check_strips(dialog, descriptions, wait=False):
 
 def choose(dialog, item):
     entry = find(dialog, "menu item", item)
-    check(entry is not None, "a menu item %r" % item)
     do_action(entry, "Press")
 
 
@@ -346,8 +371,10 @@ def keyboard_part(listener, app, dialog, box, start):
     accumulate = find(dialog, "menu item", "Accumulate")
     listener.wait("focus:", accumulate, "the focus on Accumulate")
     check(True, "Alt+F opens the menu: the focus is on 'Accumulate'")
-    keys("Down")
+    # Heard afresh: the focus event of Accumulate above must not count.
     about = find(dialog, "menu item", "About")
+    listener.clear()
+    keys("Down")
     listener.wait("focus:", about, "the focus on About")
     check(True, "Down: the focus is on 'About'")
     keys("Escape", "Escape")

@@ -10,9 +10,22 @@ Orca fall silent after a step. The debug file here is a pseudo-terminal,
 which Python writes line by line. Orca needs no speech server for this: it
 logs what it would have said.
 
-    orca_client.py <transcript>
-writes every step and what Orca said to <transcript>; exits with 0 when each
-step was heard as expected, 1 otherwise.
+Keys, one event at a time. Qt hands each key press and release to the
+screen reader over the accessibility bus and holds it back until the answer
+(used or not), for at most 100 ms; when an answer is late, Qt lets that key
+and every key held behind it through, and the answers still to come then
+settle the fate of keys they were never about: a key Orca used can drop the
+next one. On a busy machine answers are late, and keys sent together came
+out lost or reordered. So each key goes down, and only once Orca has handled
+it and fallen quiet, up; the next key only once Orca has handled the
+release. The X server here repeats no key that is held. A key that Orca
+uses itself (flat review on the keypad) can reach the program as well when
+the answer is late; the steps use none that the program would act on.
+
+    orca_client.py <transcript> <debug>
+writes every step and what Orca said to <transcript>, and all that Orca
+wrote to its debug file to <debug>; exits with 0 when each step was heard as
+expected, 1 otherwise.
 """
 
 import os
@@ -24,11 +37,17 @@ import sys
 import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{|\[\{|$)")
+KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+KEY_USED = re.compile(r"^(vvvvv|\^\^\^\^\^) CONSUME ATSPI_KEY_")
+STARTED = "ORCA: Starting registry"  # from here on Orca hears events and keys
+REJECTED = "bad content sent to speak()"
 QUIET = 0.4  # seconds without a line from Orca: it has said all it will
+KEY_WAIT = 20.0  # seconds for Orca to handle a key; milliseconds when idle
 
 
 class Orca:
-    def __init__(self):
+    def __init__(self, debug):
+        self.debug = debug
         # The terminal's other end stays open here, so that it never hangs up.
         self.master, self.slave = pty.openpty()
         path = os.ttyname(self.slave)
@@ -41,44 +60,94 @@ class Orca:
             stderr=subprocess.DEVNULL)
         os.set_blocking(self.master, False)
         self.pending = b""
+        self.said = []       # everything spoken so far
+        self.handled = {"PRESSED": 0, "RELEASED": 0}
+        self.using = 0       # keys whose command Orca is carrying out
+        self.started = False
+        self.rejected = []   # what Orca's speech refused
+        self.lines = 0       # lines written so far
 
-    def lines(self, timeout):
-        """The lines Orca writes within `timeout`, or until it is quiet."""
-        found = []
+    def read(self, timeout):
+        """Reads what Orca wrote within `timeout`; True if it wrote anything."""
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        if not ready:
+            return False
+        try:
+            self.pending += os.read(self.master, 65536)
+        except OSError:
+            return False
+        *complete, self.pending = self.pending.split(b"\n")
+        for raw in complete:
+            line = raw.decode("utf-8", "replace")
+            self.debug.write(line + "\n")
+            self.lines += 1
+            match = SPEECH.search(line)
+            if match:
+                self.said.append(match.group(1).strip())
+            match = KEY_HANDLED.search(line)
+            if match:
+                self.handled[match.group(1)] += 1
+            if KEY_USED.search(line):
+                self.using += 1 if line.startswith("v") else -1
+            if STARTED in line:
+                self.started = True
+            if REJECTED in line:
+                self.rejected.append(line.strip())
+        return True
+
+    def wait(self, condition, timeout):
         end = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() >= end:
+                return False
+            self.read(0.05)
+        return True
+
+    def settle(self):
+        """Reads until Orca has been quiet for a while."""
         quiet_since = time.monotonic()
-        while time.monotonic() < end:
-            ready, _, _ = select.select([self.master], [], [], 0.05)
-            if ready:
-                try:
-                    self.pending += os.read(self.master, 65536)
-                except OSError:
-                    break
-                *complete, self.pending = self.pending.split(b"\n")
-                found += [line.decode("utf-8", "replace") for line in complete]
+        while time.monotonic() - quiet_since < QUIET:
+            if self.read(0.05):
                 quiet_since = time.monotonic()
-            elif found and time.monotonic() - quiet_since > QUIET:
-                break
-        return found
 
-    def hear(self, expected, timeout=10.0):
-        """What Orca says until it has said each of `expected` (in any
-        order) and fallen quiet; fails after `timeout`."""
-        said = []
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            for line in self.lines(min(2.0, max(0.1, end - time.monotonic()))):
-                match = SPEECH.search(line)
-                if match:
-                    said.append(match.group(1).strip())
-            if all(any(e in s for s in said) for e in expected) and said:
-                # Whatever follows at once belongs to the same step.
-                for line in self.lines(QUIET):
-                    match = SPEECH.search(line)
-                    if match:
-                        said.append(match.group(1).strip())
-                return said, True
-        return said, False
+    def key_event(self, action, key, kind, handed_on):
+        """Sends one key going down or coming up (xdotool keydown or keyup)
+        and waits until Orca has handled it, carried out whatever it does
+        with it, and fallen quiet; False if it never heard of it. A key that
+        may not be `handed_on` (Qt hands on no key that makes a shortcut,
+        such as the f of Alt+F) counts as handled once Orca has written
+        anything since, such as what the shortcut opened."""
+        before = self.handled[kind] + 1
+        lines = self.lines
+        subprocess.run(["xdotool", action, key], check=True)
+        while self.wait(lambda: (self.handled[kind] >= before or
+                                 (not handed_on and self.lines > lines)) and self.using == 0,
+                        KEY_WAIT):
+            self.settle()
+            if self.using == 0:
+                return True
+        return False
+
+    def press(self, keystroke):
+        """A key, or a chord such as alt+f, as single key events, each
+        handled by Orca before the next: the keys of a chord go down in
+        order and come up the other way round."""
+        keys = keystroke.split("+")
+        for i, key in enumerate(keys):
+            if not self.key_event("keydown", key, "PRESSED", i == 0):
+                raise KeyNotHandled("%s went down" % key)
+        for key in reversed(keys):
+            if not self.key_event("keyup", key, "RELEASED", False):
+                raise KeyNotHandled("%s came up" % key)
+
+    def hear(self, start, expected, timeout):
+        """What Orca said since `start` (an index into everything said),
+        once it has said each of `expected` (in any order) and fallen
+        quiet; with whether it did within `timeout`."""
+        heard = self.wait(
+            lambda: all(any(e in s for s in self.said[start:]) for e in expected), timeout)
+        self.settle()
+        return self.said[start:], heard
 
     def stop(self):
         self.process.terminate()
@@ -89,23 +158,21 @@ class Orca:
             self.process.wait()
 
 
-def keys(*names):
-    # Keys far apart: Qt holds each key until the screen reader has seen it
-    # and gives up after 100 ms; a late answer then settles the fate of the
-    # next key held instead (see the test's report). A busy Orca answers late.
-    subprocess.run(["xdotool", "key", "--delay", "600", *names], check=True)
+class KeyNotHandled(Exception):
+    pass
 
+
+STARTED_100 = "notification Started. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429."
+STOPPED_100 = "notification Stopped. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429."
 
 # The main task, one step at a time: the keys, and the words Orca must say.
 STEPS = [
-    ("Orca starts; the focus is on Start", [], ["Screen reader on", "Start push button"]),
     ("Tab to the box", ["Tab"], ["Load Impedance text"]),
     ("type 1", ["1"], ["1"]),
     ("type 0", ["0"], ["0"]),
     ("type 0", ["0"], ["0"]),
     ("Tab to the button", ["Tab"], ["Start push button"]),
-    ("Space presses Start", ["space"], ["space"]),
-    ("Where am I (KP_Enter)", ["KP_Enter"], ["Stop push button"]),
+    ("Space presses Start", ["space"], ["space", STARTED_100]),
     ("flat review, the line of the focus (KP_8)", ["KP_8"], ["100 Stop"]),
     ("flat review, next line (KP_9)", ["KP_9"], ["V+ incident wave"]),
     ("flat review, next line (KP_9)", ["KP_9"], ["V- reflected wave"]),
@@ -114,41 +181,66 @@ STEPS = [
     ("flat review, next line (KP_9)", ["KP_9"], ["Zo ZL Reflection Coefficient Vmin Vmax"]),
     ("flat review, next line (KP_9)", ["KP_9"], ["75 100 0.1429 0.8571 1.1429"]),
     ("leave flat review (KP_Subtract)", ["KP_Subtract"], ["Leaving flat review"]),
-    ("Space presses Stop", ["space"], ["space"]),
+    ("Space presses Stop", ["space"], ["space", STOPPED_100]),
     ("Alt+F opens the menu", ["alt+f"], ["Accumulate"]),
-    ("Return chooses Accumulate", ["Return"], ["Start push button"]),
+    ("Return chooses Accumulate", ["Return"], ["Start push button", "notification Accumulate on."]),
     ("Alt+F, Down", ["alt+f", "Down"], ["About"]),
     ("Return chooses About", ["Return"], ["About Tarvelo dialog", "OK push button"]),
     ("Return closes About", ["Return"], ["Tarvelo dialog", "Start push button"]),
     ("F1 finds no help", ["F1"], ["alert", "Failed to launch help.", "OK push button"]),
     ("Return closes the alert", ["Return"], ["Start push button"]),
+    ("Alt+F, Return chooses Accumulate again", ["alt+f", "Return"],
+     ["notification Accumulate off."]),
     ("Alt+F, Up", ["alt+f", "Up"], ["Quit"]),
 ]
 
 
 def main():
     transcript = open(sys.argv[1], "w", encoding="utf-8")
-    orca = Orca()
+    debug = open(sys.argv[2], "w", encoding="utf-8")
+    orca = Orca(debug)
     ok = True
+
+    def report(name, began, start, expected, heard):
+        name = "%s (%.1f s)" % (name, time.monotonic() - began)
+        said = " | ".join(orca.said[start:])
+        transcript.write("%s: %s\n" % (name, said))
+        transcript.flush()
+        print("%s: %s: %s" % ("ok" if heard else "NOT HEARD", name, said))
+        if not heard:
+            print("expected to hear: %s" % " | ".join(expected), file=sys.stderr)
+        return heard
+
     try:
-        for name, pressed, expected in STEPS:
-            if pressed:
-                keys(*pressed)
-            # Orca takes a while to start on a busy machine.
+        # Orca takes a while to start on a busy machine; keys go to it only
+        # once it hears them, and the focus it found is spoken.
+        began = time.monotonic()
+        expected = ["Screen reader on", "Start push button"]
+        _, heard = orca.hear(0, expected, 60.0)
+        heard = heard and orca.wait(lambda: orca.started, 30.0)
+        ok = report("Orca starts; the focus is on Start", began, 0, expected, heard)
+        for name, pressed, expected in STEPS if ok else []:
             began = time.monotonic()
-            said, heard = orca.hear(expected, 10.0 if pressed else 40.0)
-            name = "%s (%.1f s)" % (name, time.monotonic() - began)
-            transcript.write("%s: %s\n" % (name, " | ".join(said)))
-            transcript.flush()
-            print("%s: %s: %s" % ("ok" if heard else "NOT HEARD", name, " | ".join(said)))
-            if not heard:
-                print("expected to hear: %s" % " | ".join(expected), file=sys.stderr)
+            start = len(orca.said)
+            for keystroke in pressed:
+                orca.press(keystroke)
+            _, heard = orca.hear(start, expected, 20.0)
+            if not report(name, began, start, expected, heard):
                 ok = False
                 break
         if ok:
-            keys("Return")  # Quit
+            # Quit: the program ends, and nothing answers for the key after.
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+    except KeyNotHandled as key:
+        print("NOT HANDLED: Orca did not hear that %s" % key, file=sys.stderr)
+        ok = False
     finally:
         orca.stop()
+        debug.close()
+    if orca.rejected:
+        print("Orca's speech refused what it was given:\n  %s" % "\n  ".join(orca.rejected),
+              file=sys.stderr)
+        ok = False
     return 0 if ok else 1
 
 

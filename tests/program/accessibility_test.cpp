@@ -3,7 +3,10 @@
 // through Start, Stop, ticks and Accumulate; and a load impedance set by a
 // screen reader, which must leave what typing leaves.
 #include <string>
+#include <string_view>
+#include <tuple>
 
+#include "expected_readouts.h"
 #include "platform/testing/accessibility_view.h"
 #include "program_fixture.h"
 
@@ -47,17 +50,24 @@ TEST_F(ProgramTest, AScreenReaderFindsEveryPartByItsName) {
         EXPECT_EQ(start.name, "Start");
         EXPECT_TRUE(start.focused);
 
-        StartWith("100");
-        const std::pair<int, std::string> readouts[] = {
-            {IDC_ZL_VALUE, "ZL"},
-            {IDC_GAMMA_VALUE, "Reflection Coefficient"},
-            {IDC_VMIN_VALUE, "Vmin"},
-            {IDC_VMAX_VALUE, "Vmax"},
-        };
-        for (const auto& [id, caption] : readouts) {
-            const AccessibleNode readout = AccessibleControl(main, id);
-            EXPECT_EQ(readout.labelledBy, caption);
-            EXPECT_EQ(readout.name, Main().Text(id));
+        // Each readout reads, by its caption, the model's number for the load
+        // typed.
+        for (const std::string_view load : {"100", "12.7", "-75"}) {
+            SCOPED_TRACE(load);
+            StartWith(load);
+            const Readouts expected = ExpectedReadouts(load);
+            const std::tuple<int, std::string, std::string> readouts[] = {
+                {IDC_ZL_VALUE, "ZL", expected.zl},
+                {IDC_GAMMA_VALUE, "Reflection Coefficient", expected.gamma},
+                {IDC_VMIN_VALUE, "Vmin", expected.vmin},
+                {IDC_VMAX_VALUE, "Vmax", expected.vmax},
+            };
+            for (const auto& [id, caption, value] : readouts) {
+                const AccessibleNode readout = AccessibleControl(main, id);
+                EXPECT_EQ(readout.labelledBy, caption);
+                EXPECT_EQ(readout.name, value);
+            }
+            Main().Click(IDC_START);  // Stop
         }
         EXPECT_EQ(FindAccessible(main, "label", "75").labelledBy, "Zo");
         Main().Press("Escape");
@@ -98,6 +108,51 @@ TEST_F(ProgramTest, TheStripsDescriptionsFollowThePressesAndAccumulateButNotTheT
         EXPECT_EQ(StripDescriptions().total,
                   "Stopped. Total of both waves, whose amplitude along the line lies between "
                   "Vmin 0.8000 and Vmax 1.2000.");
+        Main().Press("Escape");
+    });
+    RunProgram(script);
+}
+
+// What a screen reader says at once after a press: the run state and the
+// model's numbers for the load typed, or the mode chosen; a tick says
+// nothing new.
+TEST_F(ProgramTest, APressIsAnnouncedWithItsNumbers) {
+    Script script;
+    script.Then([&] {
+        HWND main = Main().Handle();
+        const auto said = [&] {
+            std::string text;
+            for (const AccessibleNode& node : AccessibleTree(main)) {
+                if (node.role == "notification") {
+                    EXPECT_EQ(text, "") << "a second notification";
+                    text = node.name;
+                }
+            }
+            return text;
+        };
+        const auto numbers = [](std::string_view load) {
+            const Readouts r = ExpectedReadouts(load);
+            return " Reflection coefficient " + r.gamma + ", Vmin " + r.vmin + ", Vmax " + r.vmax +
+                   ".";
+        };
+        EXPECT_EQ(said(), "") << "nothing before the first press";
+
+        StartWith("117");
+        EXPECT_EQ(said(), "Started." + numbers("117"));
+        EXPECT_EQ(said(), "Started. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.");
+        Ticks(20);
+        EXPECT_EQ(said(), "Started." + numbers("117"));
+
+        Main().Paste(IDC_LOAD_IMPEDANCE, "-75");
+        Main().Click(IDC_START);
+        EXPECT_EQ(said(), "Stopped." + numbers("-75"));
+        Main().ChooseMenu(ID_FILE_ACCUMULATE);
+        EXPECT_EQ(said(), "Accumulate on.");
+        Main().ChooseMenu(ID_FILE_ACCUMULATE);
+        EXPECT_EQ(said(), "Accumulate off.");
+        Main().Paste(IDC_LOAD_IMPEDANCE, "0");
+        Main().Click(IDC_START);
+        EXPECT_EQ(said(), "Started." + numbers("0"));
         Main().Press("Escape");
     });
     RunProgram(script);
