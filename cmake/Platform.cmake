@@ -11,3 +11,9 @@ else()
 endif()
 set(TARVELO_PLATFORM ${default_platform} CACHE STRING "The framework's backend: qt, win32 or web")
 set_property(CACHE TARVELO_PLATFORM PROPERTY STRINGS qt win32 web)
+
+# Debian's Emscripten comes with an older C++ library: what it lacks is filled
+# in for that toolchain only.
+if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/emscripten/std_compat.h")
+endif()

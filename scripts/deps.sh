@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tarvelo need,
-# and only those that are missing: scripts/deps.sh [--test | --orca]; --orca is
-# --test with the Orca screen reader for its own test.
+# and only those that are missing: scripts/deps.sh [--test | --orca | --web];
+# --orca is --test with the Orca screen reader for its own test; --web is what
+# the browser build needs (scripts/build-web.sh), which --test includes with
+# what its tests in Chromium need.
 set -euo pipefail
 
 packages=(
@@ -16,7 +18,24 @@ packages=(
     # The Debian package: CPack computes its dependencies with dpkg-shlibdeps.
     dpkg-dev
 )
+web=(
+    # The browser build: Debian's Emscripten (its own clang, binaryen and
+    # prebuilt system libraries), Node.js to run its tools and the tests of
+    # the build, and GoogleTest's source to build it with the same toolchain.
+    emscripten nodejs googletest
+)
+web_test=(
+    # The tests in a headless browser, driven from Node through npm's
+    # puppeteer-core (installed by the test with npm ci, never a browser of
+    # its own); imagemagick turns its screenshots into the PPM that
+    # check_strips reads.
+    chromium npm imagemagick
+)
+if [[ "${1:-}" == "--web" ]]; then
+    packages=("${web[@]}")
+fi
 if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
+    packages+=("${web[@]}" "${web_test[@]}")
     # The end-to-end test runs the program in a real X server with a window manager.
     packages+=(xvfb xauth openbox xdotool imagemagick x11-utils xrestop dbus-daemon)
     # The accessibility test: a session bus, the AT-SPI bus and a client of it.
@@ -43,7 +62,11 @@ fi
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    [[ "$status" == "install ok installed" ]] && continue
+    # A Node.js build that brings its own npm (and conflicts with Debian's)
+    # provides it.
+    [[ "$p" == npm ]] && command -v npm >/dev/null && continue
+    missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
@@ -54,5 +77,6 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Other installs may hold the package system's lock for a while.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
