@@ -7,7 +7,9 @@
 #   2. the release build with clang: every test but the package's;
 #   3. the sanitizer build (address and undefined behaviour): every test but
 #      those of a real window and of the package;
-#   4. a short fuzzing run.
+#   4. the web build (Emscripten): the model's and the web backend's tests
+#      under Node, then the page in headless Chromium;
+#   5. a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --test
@@ -27,6 +29,12 @@ echo "== sanitizer build and test"
     -DTARVELO_SANITIZE=ON -DTARVELO_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE 'e2e|package'
+
+echo "== Web build and test in Chromium"
+"$root/scripts/build-web.sh" build-web
+ctest --test-dir "$root/build-web.build" --output-on-failure --parallel "$jobs"
+# check_strips comes from the GCC build above.
+"$root/tests/web/run_web_e2e.sh" "$root/build-web" "$root/build/tests/e2e/check_strips"
 
 echo "== fuzzing (short)"
 "$root/scripts/fuzz.sh" 5

@@ -10,6 +10,7 @@ var TarveloPage = (function () {
   var windows = new Map();
   var events = [];
   var wake = null;
+  var waiting = '';
   var shownModals = [];
   var measureContext = null;
   var firstFrame = false;
@@ -33,17 +34,26 @@ var TarveloPage = (function () {
     }
     return new Promise(function (resolve) {
       var timer = null;
+      waiting = timeoutMs >= 0 ? 'timer' : 'input';
       wake = function () {
         if (timer !== null) clearTimeout(timer);
+        waiting = '';
         resolve();
       };
       if (timeoutMs >= 0) {
         timer = setTimeout(function () {
           wake = null;
+          waiting = '';
           resolve();
         }, timeoutMs);
       }
     });
+  }
+
+  // What the program waits for: 'input' alone (nothing runs until the user
+  // does something), a 'timer' as well, or '' while it runs.
+  function waitingFor() {
+    return waiting;
   }
 
   function nextEvent() {
@@ -609,7 +619,7 @@ var TarveloPage = (function () {
   }
 
   return {
-    wait: wait, nextEvent: nextEvent, createDialog: createDialog, addMenuPopup: addMenuPopup,
+    wait: wait, waitingFor: waitingFor, nextEvent: nextEvent, createDialog: createDialog, addMenuPopup: addMenuPopup,
     addMenuItem: addMenuItem, addControl: addControl, setLabel: setLabel, setText: setText,
     getText: getText, setEnabled: setEnabled, show: show, setAlert: setAlert, focus: focus,
     hasFocus: hasFocus, destroy: destroy, setDrawnRegion: setDrawnRegion, present: present,

@@ -14,14 +14,15 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` as any static file server would; `served` lists every path asked for.
-export async function startServer(root) {
+// Serves `root` as any static file server would, and the files of `extra`
+// (path -> file) beside it; `served` lists every path asked for.
+export async function startServer(root, extra = {}) {
   const served = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     served.push(path);
-    let file = normalize(join(root, path));
-    if (!file.startsWith(normalize(root))) {
+    let file = extra[path] || normalize(join(root, path));
+    if (!extra[path] && !file.startsWith(normalize(root))) {
       response.writeHead(403).end();
       return;
     }

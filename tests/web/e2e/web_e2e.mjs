@@ -180,6 +180,8 @@ try {
 
   await step('Stop: the canvas is exactly one frame of the waves (scale 1)', async () => {
     await pressStartStop(page, 'Start');
+    // Stopped, the program sleeps until the user does something: no timer.
+    await page.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
     await checkCanvas(page, work, 'stopped1', '117', 1);
     if (screenshotFor) await page.screenshot({ path: screenshotFor, clip: await page.evaluate(() => {
       const r = document.querySelector('#tarvelo-w1').getBoundingClientRect();
@@ -196,6 +198,10 @@ try {
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
     check(!(await page.evaluate(() => document.querySelector('#tarvelo-w1').inert)), 'main takes input');
+    await openMenuItem(page, 'About');
+    await page.waitForSelector('dialog[open]', WAIT);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
   });
 
   await step('Accumulate builds the envelope', async () => {
