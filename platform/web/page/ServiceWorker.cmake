@@ -1,6 +1,6 @@
 # Writes the service worker with the list of the served files and a cache
 # name made from their contents: cmake -DSITE=... -DINPUT=... -DOUTPUT=... -P
-set(files index.html page.css icon.svg manifest.webmanifest tarvelo.ico tarvelo.html
+set(files index.html page.css icon-192.png icon-512.png manifest.webmanifest tarvelo.ico tarvelo.html
     screenshot.png tarvelo.js tarvelo.wasm)
 set(all "")
 set(list "")

@@ -90,6 +90,7 @@ var TarveloPage = (function () {
     if (owner === 0) {
       root = document.createElement('section');
       root.className = 'tarvelo-window';
+      root.hidden = true;  // until the program shows it
       root.setAttribute('aria-label', caption);
       document.title = caption;
       (document.getElementById('tarvelo') || document.body).appendChild(root);
@@ -116,6 +117,11 @@ var TarveloPage = (function () {
       root.addEventListener('cancel', function (e) {
         e.preventDefault();
         post(EVENT.ESCAPE, win);
+      });
+      // The browser closes a box itself on a second Escape that it was not
+      // allowed to cancel: the program hears it as Escape too, and ends it.
+      root.addEventListener('close', function () {
+        if (!w.closing) post(EVENT.ESCAPE, win);
       });
       document.body.appendChild(root);
       w.titleText = titleText;
@@ -384,12 +390,14 @@ var TarveloPage = (function () {
       w.controls[index].hidden = !visible;
       return;
     }
+    w.shown = visible;
     if (w.owner === 0) {
       w.root.hidden = !visible;
     } else if (visible && !w.root.open) {
       w.root.showModal();
       shownModals.push(win);
     } else if (!visible && w.root.open) {
+      w.closing = true;
       w.root.close();
       shownModals = shownModals.filter(function (m) { return m !== win; });
     }
@@ -418,7 +426,10 @@ var TarveloPage = (function () {
   function destroy(win) {
     var w = windows.get(win);
     if (!w) return;
-    if (w.owner !== 0 && w.root.open) w.root.close();
+    if (w.owner !== 0 && w.root.open) {
+      w.closing = true;
+      w.root.close();
+    }
     shownModals = shownModals.filter(function (m) { return m !== win; });
     w.root.remove();
     windows.delete(win);
@@ -455,7 +466,7 @@ var TarveloPage = (function () {
   // copy of it (pixels at mirror, width x height) on the canvas.
   function present(win, mirror, width, height, rects, count) {
     var w = windows.get(win);
-    if (!firstFrame) {
+    if (!firstFrame && w.shown) {
       firstFrame = true;
       performance.mark('tarvelo-first-frame');
     }
@@ -472,10 +483,23 @@ var TarveloPage = (function () {
       putRect(w, 0, 0, width, height);
       return;
     }
+    // The rectangles come in rows from the top. Rows that follow each other
+    // go to the canvas as one band: each put costs far more than its pixels
+    // do, and a tick changes a few tens of small tiles in three bands.
+    var band = null;
     for (var i = 0; i < count; ++i) {
       var r = (rects >> 2) + i * 4;
-      putRect(w, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+      var left = HEAP32[r], top = HEAP32[r + 1], right = HEAP32[r + 2], bottom = HEAP32[r + 3];
+      if (band !== null && top <= band[3]) {
+        band[0] = Math.min(band[0], left);
+        band[2] = Math.max(band[2], right);
+        band[3] = Math.max(band[3], bottom);
+        continue;
+      }
+      if (band !== null) putRect(w, band[0], band[1], band[2], band[3]);
+      band = [left, top, right, bottom];
     }
+    if (band !== null) putRect(w, band[0], band[1], band[2], band[3]);
   }
 
   function putRect(w, left, top, right, bottom) {
@@ -562,8 +586,9 @@ var TarveloPage = (function () {
   function fitToViewport() {
     for (var w of windows.values()) {
       if (w.owner !== 0) continue;
+      // The client area and the window's border, unzoomed.
       var available = document.documentElement.clientWidth - 8;
-      var zoom = Math.min(1, available / w.root.offsetWidth);
+      var zoom = Math.min(1, available / (w.width + 2));
       if (Math.abs(zoom - (w.zoom || 1)) > 1e-3) {
         w.zoom = zoom;
         w.root.style.zoom = zoom < 1 ? String(zoom) : '';

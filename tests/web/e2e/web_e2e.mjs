@@ -264,11 +264,17 @@ try {
     check(has('menuitem', 'File'), 'the File menu');
   });
 
-  await step('Quit ends the program with a way to start it again', async () => {
+  await step('Quit and Escape end the program, with a way to start it again', async () => {
     await openMenuItem(page, 'Quit');
     await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
     check(await page.evaluate(() => document.activeElement.textContent) === 'Start Tarvelo again',
           'the way back has the focus');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    await page.waitForSelector(START, WAIT);
+    // Escape ends it as Quit does, as on the desktop.
+    await page.focus(START);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
     await page.waitForSelector(START, WAIT);
   });
