@@ -155,6 +155,8 @@ var TarveloPage = (function () {
 
   function onKey(w, e) {
     if (e.defaultPrevented || (w.menu && w.menu.contains(e.target))) return;
+    // Enter and Escape while an input method composes are the input method's.
+    if (e.isComposing || e.keyCode === 229) return;
     var plain = !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey;
     if (e.key === 'Escape' && plain && w.owner === 0) {
       e.preventDefault();
