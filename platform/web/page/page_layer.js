@@ -90,7 +90,6 @@ var TarveloPage = (function () {
     if (owner === 0) {
       root = document.createElement('section');
       root.className = 'tarvelo-window';
-      root.hidden = true;  // until the program shows it
       root.setAttribute('aria-label', caption);
       document.title = caption;
       (document.getElementById('tarvelo') || document.body).appendChild(root);
