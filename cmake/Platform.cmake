@@ -18,3 +18,9 @@ if(TARVELO_PLATFORM STREQUAL "win32")
     enable_language(RC)
     set(CMAKE_INSTALL_BINDIR .)
 endif()
+
+# Debian's Emscripten comes with an older C++ library: what it lacks is filled
+# in for that toolchain only.
+if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/emscripten/std_compat.h")
+endif()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tarvelo need,
-# and only those that are missing: scripts/deps.sh [--test | --windows];
-# --windows is what the Windows build needs (scripts/build-windows.sh), which
-# --test includes with Wine to run its tests. (--orca, once the screen
-# reader's own option, is the same as --test.)
+# and only those that are missing: scripts/deps.sh [--test | --windows |
+# --web]; --windows is what the Windows build needs (scripts/build-windows.sh)
+# and --web what the browser build needs (scripts/build-web.sh); --test
+# includes both, with Wine and Chromium to run their tests. (--orca, once the
+# screen reader's own option, is the same as --test.)
 set -euo pipefail
 
 packages=(
@@ -26,11 +27,27 @@ windows_packages=(
     # check_strips, built for this machine by the Windows build.
     g++
 )
+web=(
+    # The browser build: Debian's Emscripten (its own clang, binaryen and
+    # prebuilt system libraries), Node.js to run its tools and the tests of
+    # the build, and GoogleTest's source to build it with the same toolchain.
+    emscripten nodejs googletest
+)
+web_test=(
+    # The tests in a headless browser, driven from Node through npm's
+    # puppeteer-core (installed by the test with npm ci, never a browser of
+    # its own); imagemagick turns its screenshots into the PPM that
+    # check_strips reads.
+    chromium npm imagemagick
+)
 if [[ "${1:-}" == "--windows" ]]; then
     packages=("${windows_packages[@]}")
 fi
+if [[ "${1:-}" == "--web" ]]; then
+    packages=("${web[@]}")
+fi
 if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
-    packages+=("${windows_packages[@]}")
+    packages+=("${windows_packages[@]}" "${web[@]}" "${web_test[@]}")
     # Wine runs the Windows build's tests: 64-bit programs only, so no
     # foreign architecture is needed.
     packages+=(wine wine64)
@@ -57,7 +74,11 @@ fi
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+    [[ "$status" == "install ok installed" ]] && continue
+    # A Node.js build that brings its own npm (and conflicts with Debian's)
+    # provides it.
+    [[ "$p" == npm ]] && command -v npm >/dev/null && continue
+    missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -10,7 +10,9 @@
 #   4. the Windows build (cross-compiled with MinGW-w64), its installer and
 #      zip, and its tests under Wine: the model, format and backend tests, the
 #      program in a real window (also at 200 %), and the installer;
-#   5. a short fuzzing run.
+#   5. the web build (Emscripten): the model's and the web backend's tests
+#      under Node, then the page in headless Chromium;
+#   6. a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --test
@@ -36,6 +38,12 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Windows build and test under Wine"
 "$root/scripts/build-windows.sh" build-windows
 ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$jobs"
+
+echo "== Web build and test in Chromium"
+"$root/scripts/build-web.sh" build-web
+ctest --test-dir "$root/build-web.build" --output-on-failure --parallel "$jobs"
+# check_strips comes from the GCC build above.
+"$root/tests/web/run_web_e2e.sh" "$root/build-web" "$root/build/tests/e2e/check_strips"
 
 echo "== fuzzing (short)"
 "$root/scripts/fuzz.sh" 5

@@ -1,0 +1,193 @@
+#include "platform/web/page_bridge.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include "platform/web/page_text.h"
+
+// clang-format off
+EM_JS(int, tarvelo_next_event, (int* out), {
+    var e = TarveloPage.nextEvent();
+    if (e === null) return 0;
+    HEAP32[out >> 2] = e[0];
+    HEAP32[(out >> 2) + 1] = e[1];
+    HEAP32[(out >> 2) + 2] = e[2];
+    return 1;
+});
+EM_ASYNC_JS(void, tarvelo_wait_for_input, (double timeoutMs), {
+    await TarveloPage.wait(timeoutMs);
+});
+EM_JS(void, tarvelo_create_dialog, (int win, int owner, const char* caption, int w, int h), {
+    TarveloPage.createDialog(win, owner, UTF8ToString(caption), w, h);
+});
+EM_JS(void, tarvelo_destroy_dialog, (int win), { TarveloPage.destroy(win); });
+EM_JS(void, tarvelo_add_menu_popup, (int win, const char* text), {
+    TarveloPage.addMenuPopup(win, UTF8ToString(text));
+});
+EM_JS(void, tarvelo_add_menu_item, (int win, const char* text, int id, int separator), {
+    TarveloPage.addMenuItem(win, UTF8ToString(text), id, separator !== 0);
+});
+EM_JS(void, tarvelo_add_control, (int win, int index, int kind, const char* text, int x, int y,
+                                  int w, int h, int tabStop, int visible), {
+    TarveloPage.addControl(win, index, kind, UTF8ToString(text), x, y, w, h, tabStop !== 0,
+                           visible !== 0);
+});
+EM_JS(void, tarvelo_set_label, (int win, int label, int control), {
+    TarveloPage.setLabel(win, label, control);
+});
+EM_JS(void, tarvelo_set_picture, (int win, int index, const void* pixels, int w, int h), {
+    TarveloPage.setPicture(win, index, pixels, w, h);
+});
+EM_JS(void, tarvelo_set_text, (int win, int index, const char* text), {
+    TarveloPage.setText(win, index, UTF8ToString(text));
+});
+EM_JS(int, tarvelo_text_length, (int win, int index), {
+    return lengthBytesUTF8(TarveloPage.getText(win, index));
+});
+EM_JS(void, tarvelo_copy_text, (int win, int index, char* out, int size), {
+    stringToUTF8(TarveloPage.getText(win, index), out, size);
+});
+EM_JS(void, tarvelo_set_enabled, (int win, int index, int enabled), {
+    TarveloPage.setEnabled(win, index, enabled !== 0);
+});
+EM_JS(void, tarvelo_show, (int win, int index, int visible), {
+    TarveloPage.show(win, index, visible !== 0);
+});
+EM_JS(void, tarvelo_focus, (int win, int index), { TarveloPage.focus(win, index); });
+EM_JS(int, tarvelo_has_focus, (int win, int index), {
+    return TarveloPage.hasFocus(win, index) ? 1 : 0;
+});
+EM_JS(void, tarvelo_set_alert, (int win), { TarveloPage.setAlert(win); });
+EM_JS(void, tarvelo_set_drawn_region, (int win, int id, int left, int top, int right, int bottom,
+                                       const char* name, const char* description), {
+    TarveloPage.setDrawnRegion(win, id, left, top, right, bottom, UTF8ToString(name),
+                               UTF8ToString(description));
+});
+EM_JS(void, tarvelo_present, (int win, const void* pixels, int w, int h, const void* rects,
+                              int count), {
+    TarveloPage.present(win, pixels, w, h, rects, count);
+});
+EM_JS(int, tarvelo_measure_text, (const char* text), {
+    return TarveloPage.measureText(UTF8ToString(text));
+});
+EM_JS(void, tarvelo_open_help, (const char* name), { TarveloPage.openHelp(UTF8ToString(name)); });
+EM_JS(void, tarvelo_announce, (const char* text), { TarveloPage.announce(UTF8ToString(text)); });
+EM_JS(void, tarvelo_program_ended, (), { TarveloPage.ended(); });
+// clang-format on
+
+namespace platform::web {
+namespace {
+
+const char* C(const std::string& s) {
+    return s.c_str();
+}
+
+}  // namespace
+
+namespace page {
+
+std::optional<PageEvent> NextEvent() {
+    int e[3];
+    if (tarvelo_next_event(e) == 0) {
+        return std::nullopt;
+    }
+    return PageEvent{static_cast<PageEventKind>(e[0]), e[1], e[2]};
+}
+
+void WaitForInput(std::optional<std::int64_t> timeoutMs) {
+    tarvelo_wait_for_input(timeoutMs ? static_cast<double>(*timeoutMs) : -1.0);
+}
+
+void CreateDialog(int window, int owner, std::string_view caption, int width, int height) {
+    tarvelo_create_dialog(window, owner, C(AnsiToUtf8(caption)), width, height);
+}
+
+void DestroyDialog(int window) {
+    tarvelo_destroy_dialog(window);
+}
+
+void AddMenuPopup(int window, std::string_view text) {
+    tarvelo_add_menu_popup(window, C(AnsiToUtf8(text)));
+}
+
+void AddMenuItem(int window, std::string_view text, UINT id, bool separator) {
+    tarvelo_add_menu_item(window, C(AnsiToUtf8(text)), static_cast<int>(id), separator ? 1 : 0);
+}
+
+void AddControl(int window, int index, ControlKind kind, std::string_view text, const RECT& rect,
+                bool tabStop, bool visible) {
+    tarvelo_add_control(window, index, static_cast<int>(kind), C(AnsiToUtf8(text)), rect.left,
+                        rect.top, rect.right - rect.left, rect.bottom - rect.top, tabStop ? 1 : 0,
+                        visible ? 1 : 0);
+}
+
+void SetLabel(int window, int labelIndex, int controlIndex) {
+    tarvelo_set_label(window, labelIndex, controlIndex);
+}
+
+void SetPicture(int window, int index, const std::uint32_t* rgba, int width, int height) {
+    tarvelo_set_picture(window, index, rgba, width, height);
+}
+
+void SetText(int window, int index, std::string_view text) {
+    tarvelo_set_text(window, index, C(AnsiToUtf8(text)));
+}
+
+std::string Text(int window, int index) {
+    const int length = tarvelo_text_length(window, index);
+    std::string utf8(static_cast<std::size_t>(length) + 1, '\0');
+    tarvelo_copy_text(window, index, utf8.data(), length + 1);
+    utf8.resize(static_cast<std::size_t>(length));
+    return Utf8ToAnsi(utf8);
+}
+
+void SetEnabled(int window, int index, bool enabled) {
+    tarvelo_set_enabled(window, index, enabled ? 1 : 0);
+}
+
+void Show(int window, int index, bool visible) {
+    tarvelo_show(window, index, visible ? 1 : 0);
+}
+
+void Focus(int window, int index) {
+    tarvelo_focus(window, index);
+}
+
+bool HasFocus(int window, int index) {
+    return tarvelo_has_focus(window, index) != 0;
+}
+
+void SetAlert(int window) {
+    tarvelo_set_alert(window);
+}
+
+void SetDrawnRegion(int window, int id, const RECT& rect, std::string_view name,
+                    std::string_view description) {
+    tarvelo_set_drawn_region(window, id, rect.left, rect.top, rect.right, rect.bottom,
+                             C(AnsiToUtf8(name)), C(AnsiToUtf8(description)));
+}
+
+void Present(int window, const std::uint32_t* rgba, int width, int height,
+             const std::vector<RECT>& rects) {
+    static_assert(sizeof(RECT) == 4 * sizeof(std::int32_t));
+    tarvelo_present(window, rgba, width, height, rects.data(), static_cast<int>(rects.size()));
+}
+
+int MeasureText(std::string_view text) {
+    return tarvelo_measure_text(C(AnsiToUtf8(text)));
+}
+
+void OpenHelp(std::string_view name) {
+    tarvelo_open_help(C(AnsiToUtf8(name)));
+}
+
+void Announce(std::string_view text) {
+    tarvelo_announce(C(AnsiToUtf8(text)));
+}
+
+void ProgramEnded() {
+    tarvelo_program_ended();
+}
+
+}  // namespace page
+}  // namespace platform::web

@@ -1,0 +1,329 @@
+// Tarvelo in headless Chromium, as a student uses it: node web_e2e.mjs
+// <served folder> <check_strips> [--screenshot <png>]. Every step waits for
+// what it needs to see, never for a fixed time.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { run, startBrowser, startServer } from './browser_session.mjs';
+
+const [site, checkStrips, ...rest] = process.argv.slice(2);
+if (!site || !checkStrips) {
+  console.error('usage: node web_e2e.mjs <served folder> <check_strips> [--screenshot <png>]');
+  process.exit(2);
+}
+const screenshotFor = rest[0] === '--screenshot' ? rest[1] : null;
+
+const START = '#tarvelo-w1c0';
+const BOX = '#tarvelo-w1c1';
+const READOUTS = { zl: '#tarvelo-w1c9', gamma: '#tarvelo-w1c10', vmin: '#tarvelo-w1c11',
+                   vmax: '#tarvelo-w1c12' };
+const WAIT = { timeout: 30000 };
+
+function check(condition, what) {
+  if (!condition) throw new Error(`failed: ${what}`);
+}
+
+async function step(name, body) {
+  const started = Date.now();
+  await body();
+  console.log(`ok  ${name} (${Date.now() - started} ms)`);
+}
+
+async function readouts(page) {
+  return page.evaluate((r) => Object.fromEntries(Object.entries(r).map(
+    ([k, s]) => [k, document.querySelector(s).textContent])), READOUTS);
+}
+
+async function waitForReadouts(page, expected) {
+  await page.waitForFunction((r, e) => Object.entries(r).every(
+    ([k, s]) => document.querySelector(s).textContent === e[k]), WAIT, READOUTS, expected);
+}
+
+async function typeLoad(page, text) {
+  await page.click(BOX, { count: 3 });
+  await page.evaluate((s) => document.querySelector(s).select(), BOX);
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+}
+
+async function pressStartStop(page, after) {
+  await page.click(START);
+  await page.waitForFunction((s, t) => document.querySelector(s).textContent === t, WAIT,
+                             START, after);
+}
+
+// A fingerprint of the main dialog's canvas, to wait until it changes.
+async function canvasPrint(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      hash = (hash * 31 + data[i] + data[i + 1] * 7 + data[i + 2] * 13) | 0;
+    }
+    return hash;
+  });
+}
+
+async function waitForCanvasChange(page, times) {
+  for (let i = 0; i < times; ++i) {
+    const before = await canvasPrint(page);
+    await page.waitForFunction((b) => {
+      const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let hash = 0;
+      for (let j = 0; j < data.length; j += 4) {
+        hash = (hash * 31 + data[j] + data[j + 1] * 7 + data[j + 2] * 13) | 0;
+      }
+      return hash !== b;
+    }, { ...WAIT, polling: 'raf' }, before);
+  }
+}
+
+// Pixels of the strips' inside that are neither white nor the axis: what the
+// traces cover.
+async function tracePixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
+    const k = canvas.width / 491;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (const top of [49, 174, 299]) {
+      for (let y = top + 1; y < top + 101; ++y) {
+        for (let x = 25; x < 425; ++x) {
+          const at = ((y * k) * canvas.width + x * k) * 4;
+          const white = data[at] === 255 && data[at + 1] === 255 && data[at + 2] === 255;
+          const black = data[at] === 0 && data[at + 1] === 0 && data[at + 2] === 0;
+          if (!white && !black) ++count;
+        }
+      }
+    }
+    return count;
+  });
+}
+
+async function openMenuItem(page, text) {
+  await page.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
+  const item = await page.waitForSelector(
+    `::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="${text}"])`, { visible: true });
+  await item.click();
+}
+
+// The canvas as the screen shows it, checked to be exactly one frame of the
+// waves for `load` by check_strips, at `scale` screen pixels a client pixel.
+async function checkCanvas(page, work, name, load, scale) {
+  const png = join(work, `${name}.png`);
+  const ppm = join(work, `${name}.ppm`);
+  const canvas = await page.$('#tarvelo-w1 .tarvelo-surface');
+  await canvas.screenshot({ path: png });
+  await run('convert', [png, '-depth', '8', `ppm:${ppm}`]);
+  const args = scale === 1 ? [ppm, load] : ['--scale', String(scale), ppm, load];
+  await run(checkStrips, args);
+}
+
+async function newPage(browser, origin, foreign, viewport) {
+  const page = await browser.newPage();
+  page.on('request', (r) => {
+    const url = r.url();
+    if (!url.startsWith(origin + '/') && !url.startsWith('data:') && !url.startsWith('blob:')) {
+      foreign.push(url);
+    }
+  });
+  page.on('pageerror', (e) => { foreign.push(`page error: ${e.message}`); });
+  await page.setViewport(viewport);
+  await page.goto(origin + '/');
+  await page.waitForSelector(START, WAIT);
+  return page;
+}
+
+async function axNodes(page) {
+  const session = await page.createCDPSession();
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    role: n.role && n.role.value, name: n.name && n.name.value,
+    description: n.description && n.description.value,
+  }));
+}
+
+const work = mkdtempSync(join(tmpdir(), 'tarvelo-web-e2e-'));
+const server = await startServer(site);
+const session = await startBrowser();
+const foreign = [];
+let failed = false;
+try {
+  const { browser } = session;
+  const page = await newPage(browser, server.origin, foreign,
+                             { width: 800, height: 700, deviceScaleFactor: 1 });
+
+  await step('the page says what it is', async () => {
+    check(await page.title() === 'Tarvelo', 'the title');
+    const head = await page.evaluate(() => ({
+      description: document.querySelector('meta[name=description]').content,
+      manifest: document.querySelector('link[rel=manifest]') !== null,
+      icon: document.querySelector('link[rel=icon]') !== null,
+    }));
+    check(head.description.length > 0 && head.manifest && head.icon, 'description, manifest, icon');
+    const first = await page.evaluate(
+      () => performance.getEntriesByName('tarvelo-first-frame')[0].startTime);
+    console.log(`    first frame ${first.toFixed(0)} ms after navigation`);
+    check(await page.evaluate((s) => document.activeElement === document.querySelector(s), START),
+          'the Start button has the focus');
+  });
+
+  await step('type 117, Start: the readouts and the waves', async () => {
+    await typeLoad(page, '117');
+    await pressStartStop(page, 'Stop');
+    await waitForReadouts(page, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
+    await waitForCanvasChange(page, 3);
+  });
+
+  await step('Stop: the canvas is exactly one frame of the waves (scale 1)', async () => {
+    await pressStartStop(page, 'Start');
+    // Stopped, the program sleeps until the user does something: no timer.
+    await page.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
+    await checkCanvas(page, work, 'stopped1', '117', 1);
+    if (screenshotFor) await page.screenshot({ path: screenshotFor, clip: await page.evaluate(() => {
+      const r = document.querySelector('#tarvelo-w1').getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    }) });
+  });
+
+  await step('the animation keeps going behind About; Enter closes it', async () => {
+    await pressStartStop(page, 'Stop');
+    await openMenuItem(page, 'About');
+    await page.waitForSelector('dialog[open]', WAIT);
+    check(await page.evaluate(() => document.querySelector('#tarvelo-w1').inert), 'main takes no input');
+    await waitForCanvasChange(page, 3);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
+    check(!(await page.evaluate(() => document.querySelector('#tarvelo-w1').inert)), 'main takes input');
+    await openMenuItem(page, 'About');
+    await page.waitForSelector('dialog[open]', WAIT);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
+  });
+
+  await step('Accumulate builds the envelope', async () => {
+    await pressStartStop(page, 'Start');
+    const oneFrame = await tracePixels(page);
+    await pressStartStop(page, 'Stop');
+    await openMenuItem(page, 'Accumulate');
+    await page.waitForFunction(async (n) => {
+      const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let count = 0;
+      for (const top of [49, 174, 299]) {
+        for (let y = top + 1; y < top + 101; ++y) {
+          for (let x = 25; x < 425; ++x) {
+            const at = (y * canvas.width + x) * 4;
+            const white = data[at] === 255 && data[at + 1] === 255 && data[at + 2] === 255;
+            const black = data[at] === 0 && data[at + 1] === 0 && data[at + 2] === 0;
+            if (!white && !black) ++count;
+          }
+        }
+      }
+      return count > 3 * n;
+    }, { ...WAIT, polling: 200 }, oneFrame);
+    await openMenuItem(page, 'Accumulate');
+    await pressStartStop(page, 'Start');
+  });
+
+  await step('bad text in the box: the readouts the line model gives', async () => {
+    await typeLoad(page, '12abc');
+    await pressStartStop(page, 'Stop');
+    await waitForReadouts(page, { zl: '12abc', gamma: '-0.7241', vmin: '0.2759', vmax: '1.7241' });
+    await pressStartStop(page, 'Start');
+    await typeLoad(page, 'abc');
+    await pressStartStop(page, 'Stop');
+    await waitForReadouts(page, { zl: 'abc', gamma: '-1.0000', vmin: '0.0000', vmax: '2.0000' });
+    await pressStartStop(page, 'Start');
+  });
+
+  await step('F1 opens the guide in a new tab', async () => {
+    const opened = browser.waitForTarget((t) => t.url() === `${server.origin}/tarvelo.html`, WAIT);
+    await page.focus(START);
+    await page.keyboard.press('F1');
+    const target = await opened;
+    const guide = await target.page();
+    if (guide) await guide.close();
+  });
+
+  await step('the accessibility tree: labelled box, button, readouts, described strips', async () => {
+    const nodes = await axNodes(page);
+    const has = (role, name) => nodes.some((n) => n.role === role && n.name === name);
+    check(has('textbox', 'Load Impedance'), 'the box labelled Load Impedance');
+    check(has('button', 'Start'), 'the Start button');
+    for (const name of ['Zo', 'ZL', 'Reflection Coefficient', 'Vmin', 'Vmax']) {
+      check(nodes.some((n) => n.role === 'status' && n.name === name), `the readout ${name}`);
+    }
+    for (const name of ['V+ incident wave', 'V- reflected wave', '(V+) + (V-) total']) {
+      const strip = nodes.find((n) => n.role === 'image' && n.name === name);
+      check(strip && strip.description && strip.description.length > 0, `the strip ${name}`);
+    }
+    check(has('menuitem', 'File'), 'the File menu');
+  });
+
+  await step('Quit and Escape end the program, with a way to start it again', async () => {
+    await openMenuItem(page, 'Quit');
+    await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
+    check(await page.evaluate(() => document.activeElement.textContent) === 'Start Tarvelo again',
+          'the way back has the focus');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    await page.waitForSelector(START, WAIT);
+    // Escape ends it as Quit does, as on the desktop.
+    await page.focus(START);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+    await page.waitForSelector(START, WAIT);
+  });
+
+  await step('works offline once loaded', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForSelector(START, WAIT);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector(START, WAIT);
+    await page.setOfflineMode(false);
+    await page.close();
+  });
+
+  await step('scale 2: each client pixel a sharp 2 x 2 square, one frame exactly', async () => {
+    const sharp = await newPage(browser, server.origin, foreign,
+                                { width: 800, height: 700, deviceScaleFactor: 2 });
+    await typeLoad(sharp, '117');
+    await pressStartStop(sharp, 'Stop');
+    await waitForCanvasChange(sharp, 3);
+    await pressStartStop(sharp, 'Start');
+    await checkCanvas(sharp, work, 'stopped2', '117', 2);
+    await sharp.close();
+  });
+
+  await step('a phone held upright: 360 pixels wide, nothing scrolls sideways', async () => {
+    const phone = await newPage(browser, server.origin, foreign,
+                                { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true,
+                                  hasTouch: true });
+    const widths = await phone.evaluate(() => ({
+      scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
+    check(widths.scroll <= widths.view, `page ${widths.scroll} wide in ${widths.view}`);
+    await phone.tap(BOX);
+    await phone.keyboard.type('117');
+    await phone.tap(START);
+    await waitForReadouts(phone, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
+    await phone.close();
+  });
+
+  await step('nothing fetched from another origin', async () => {
+    check(foreign.length === 0, `fetched or failed: ${foreign.join(', ')}`);
+  });
+} catch (e) {
+  failed = true;
+  console.error(e.stack || String(e));
+} finally {
+  await session.close();
+  await server.close();
+  rmSync(work, { recursive: true, force: true });
+}
+process.exit(failed ? 1 : 0);
