@@ -10,7 +10,7 @@
 #include "exporter.h"
 #include "interruption.h"
 #include "output_target.h"
-#include "platform/testing/headless_session.h"
+#include "platform/headless/session.h"
 #include "staged_output.h"
 #include "usage_text.h"
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     static char name[] = "tarvelo-export";
     static char* qtArgv[] = {name, nullptr};
     static int qtArgc = 1;
-    platform::testing::HeadlessSession session(qtArgc, qtArgv);
+    platform::headless::Session session(qtArgc, qtArgv);
 
     int status = 1;
     try {

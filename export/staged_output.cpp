@@ -71,12 +71,13 @@ StagedOutput::StagedOutput(const OutputTarget& target) : target_(target) {
     }
     staging_ = buffer.data();
     // A file that is replaced keeps its permissions, as when it is
-    // overwritten in place; its owner too where the user may give it.
+    // overwritten in place; its owner and group too where the user may give
+    // them (else they are the user's, as with any new file).
     struct stat old {};
     if (stat(target.path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        fchmod(fd, old.st_mode & 07777);
+        fchmod(fd, old.st_mode & 0777);
         if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-            fchmod(fd, old.st_mode & 0777);  // no set-id bits for another owner
+            // Not the user's to give: the export's own.
         }
     } else {
         fchmod(fd, 0666 & ~CurrentUmask());

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "animation/CWaveDlg.h"
 #include "export_options.h"
 #include "frame_period.h"
 
@@ -11,12 +12,19 @@
 
 namespace tarvelo_export {
 
+std::string StripsSizeText() {
+    constexpr RECT kStrips = CWaveDlg::StripsBounds();
+    return std::to_string(kStrips.right - kStrips.left) + " x " +
+           std::to_string(kStrips.bottom - kStrips.top);
+}
+
 std::string HelpText() {
     char period[32];
     std::snprintf(period, sizeof period, "%.2f", WavePeriodInFrames());
     const std::string frames = std::to_string(PeriodFrames());
     const std::string maxScale = std::to_string(kMaxScale);
     const std::string maxFrame = std::to_string(kMaxFrame);
+    const std::string strips = StripsSizeText();
     return "Usage: tarvelo-export --load TEXT [--accumulate] [--frames N | A-B | period]\n"
            "                      [--strips] [--scale K] --output FILE\n"
            "\n"
@@ -44,7 +52,9 @@ std::string HelpText() {
            "                   of frames, " +
            frames + " (frames 1 to " + frames +
            ")\n"
-           "  --strips         the three strips alone (402 x 352 pixels) instead of the\n"
+           "  --strips         the three strips alone (" +
+           strips +
+           " pixels) instead of the\n"
            "                   whole client area with its labels and readouts (491 x 475)\n"
            "  --scale K        each pixel as a sharp K x K square, K from 1 to " +
            maxScale +
