@@ -129,9 +129,13 @@ void EarlierFrames::ReplaceWith(const std::string& staging) const {
         }
         if (!MoveNoReplace(Join(staging, name), Join(directory_, name))) {
             const int error = errno;
-            fail(error == EEXIST ? "'" + Join(directory_, name) +
-                                       "' appeared while the export ran; nothing was replaced"
-                                 : std::string(std::strerror(error)));
+            std::string why = std::strerror(error);
+            if (error == EEXIST) {
+                why = Join(directory_, name);
+                why.insert(0, 1, '\'');
+                why += "' appeared while the export ran; nothing was replaced";
+            }
+            fail(why);
         }
         putIn.push_back(name);
     }
