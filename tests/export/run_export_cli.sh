@@ -95,7 +95,9 @@ rm err.txt tty.txt quiet.gif shown.gif
 
 # The frames of a sequence reach the disk before they are renamed into
 # place, as a single file does: one fsync for each, at least.
-strace -f -e trace=fsync -o strace.txt "$exporter" --load 100 --frames 4 -o synced/ ||
+# (LeakSanitizer, in the sanitizer build, cannot run under ptrace.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -e trace=fsync -o strace.txt "$exporter" --load 100 --frames 4 -o synced/ ||
     fail "sequence export under strace"
 synced=$(grep -c 'fsync(.*= 0' strace.txt || true)
 ((synced >= 4)) || fail "$synced fsync calls for a sequence of 4 frames"
