@@ -13,6 +13,18 @@ public:
     static const MessageMap* GetThisMessageMap();
     const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
 
+    // The strips with their borders, in client pixels: the layout that the
+    // painting, the regions named for a screen reader and the export's
+    // pictures of the strips alone all take from here.
+    static constexpr RECT s_rectIncidentStrip{24, 49, 426, 151};
+    static constexpr RECT s_rectReflectedStrip{24, 174, 426, 276};
+    static constexpr RECT s_rectTotalStrip{24, 299, 426, 401};
+    // The smallest rectangle around the three.
+    static constexpr RECT StripsBounds() {
+        return RECT{s_rectIncidentStrip.left, s_rectIncidentStrip.top, s_rectTotalStrip.right,
+                    s_rectTotalStrip.bottom};
+    }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -27,7 +39,7 @@ protected:
     // Erases the previous frame and draws the current one, in place.
     void DrawFrame();
 
-    // The strips, in client pixels; set by OnInitDialog.
+    // The strips, in client pixels; set by OnInitDialog from the layout above.
     RECT m_rectTotal{};
     RECT m_rectReflected{};
     RECT m_rectIncident{};

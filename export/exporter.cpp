@@ -1,8 +1,11 @@
 #include "exporter.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -27,14 +30,18 @@ void WritePngFile(const std::string& path, const platform::Surface& picture, int
         std::fclose(file);
         throw;
     }
-    if (std::fclose(file) != 0) {
-        throw ExportError("cannot write '" + path + "': " + std::strerror(errno));
+    // Synced as a single file is before it is renamed into place.
+    const bool synced = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const int error = errno;
+    if (std::fclose(file) != 0 || !synced) {
+        throw ExportError("cannot write '" + path + "': " + std::strerror(synced ? errno : error));
     }
 }
 
 }  // namespace
 
-int RunExport(const ExportOptions& options, const OutputTarget& target, StagedOutput& staged) {
+int RunExport(const ExportOptions& options, const OutputTarget& target, StagedOutput& staged,
+              const Recorder& record) {
     Recording recording;
     recording.loadText = options.loadText;
     recording.accumulate = options.accumulate;
@@ -75,11 +82,20 @@ int RunExport(const ExportOptions& options, const OutputTarget& target, StagedOu
                                  options.scale);
                     break;
             }
-        } catch (const ExportError& error) {
+        } catch (const std::exception& error) {
             failure = error.what();
         }
     };
-    RecordFrames(recording, handlers);
+    try {
+        record(recording, handlers);
+    } catch (const std::exception& error) {
+        failure = std::string("the recording failed: ") + error.what();
+    }
+    const int wanted = recording.lastFrame - recording.firstFrame + 1;
+    if (failure.empty() && InterruptingSignal() == 0 && written != wanted) {
+        failure = "the program showed " + std::to_string(written) + " of the " +
+                  std::to_string(wanted) + " frames asked for; nothing was written";
+    }
 
     try {
         if (failure.empty() && InterruptingSignal() == 0) {

@@ -1,31 +1,28 @@
 #include "frame_recorder.h"
 
-#include <algorithm>
-
+#include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
-#include "platform/testing/headless_dialog.h"
-#include "platform/testing/manual_clock.h"
-#include "platform/testing/script.h"
+#include "platform/framework.h"
+#include "platform/headless/manual_clock.h"
+#include "platform/headless/recording.h"
 #include "res/resource.h"
 #include "shell/CWaveApp.h"
 
 namespace tarvelo_export {
 namespace {
 
-using platform::testing::HeadlessDialog;
-
 // With --strips, the three strips with their borders: the regions that the
 // program draws itself. No control lies over them, so the window shows the
 // kept client surface there as it is.
-void TakePicture(const HeadlessDialog& main, bool stripsOnly, platform::Surface& picture) {
+void TakePicture(HWND main, bool stripsOnly, platform::Surface& picture) {
     if (!stripsOnly) {
-        main.RenderClient(picture);
+        platform::headless::RenderClient(main, picture);
         return;
     }
-    const RECT strips = main.DrawnBounds();
+    const RECT strips = CWaveDlg::StripsBounds();
     const int width = strips.right - strips.left;
     const int height = strips.bottom - strips.top;
-    const platform::Surface& client = main.ClientPixels();
+    const platform::Surface& client = platform::headless::KeptClient(main);
     if (picture.Width() != width || picture.Height() != height) {
         picture = platform::Surface(width, height, 0);
     }
@@ -43,29 +40,33 @@ void TakePicture(const HeadlessDialog& main, bool stripsOnly, platform::Surface&
 bool RecordFrames(const Recording& recording, const FrameHandlers& handlers) {
     bool complete = true;
     platform::Surface picture;
-    platform::testing::Script script;
-    script.Then([&] {
-        HeadlessDialog main = HeadlessDialog::Main();
-        main.PasteUtf8(IDC_LOAD_IMPEDANCE, recording.loadText);
-        if (recording.accumulate) {
-            main.ChooseMenu(ID_FILE_ACCUMULATE);
-        }
-        main.Press(IDC_START);
-        for (int frame = 1; frame <= recording.lastFrame; ++frame) {
-            if (!handlers.keepGoing(frame)) {
-                complete = false;
-                break;
+    const bool opened = platform::headless::RecordMainDialog(
+        [] { theApp.InitInstance() ? theApp.Run() : theApp.ExitInstance(); },
+        [&](CWnd& main) {
+            // As the window would be used: the load typed into its box,
+            // Accumulate chosen, Start clicked; each reaches the dialog as the
+            // message the control or the menu sends.
+            platform::headless::SetWindowTextUtf8(main.GetDlgItem(IDC_LOAD_IMPEDANCE)->m_hWnd,
+                                                  recording.loadText);
+            if (recording.accumulate) {
+                main.SendMessage(WM_COMMAND, ID_FILE_ACCUMULATE, 0);
             }
-            platform::testing::Clock().Advance(TICK_PERIOD_MS);
-            if (frame >= recording.firstFrame) {
-                TakePicture(main, recording.stripsOnly, picture);
-                handlers.onFrame(frame, picture);
+            const HWND start = main.GetDlgItem(IDC_START)->m_hWnd;
+            main.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_START, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(start));
+            for (int frame = 1; frame <= recording.lastFrame; ++frame) {
+                if (!handlers.keepGoing(frame)) {
+                    complete = false;
+                    break;
+                }
+                platform::headless::Clock().Advance(TICK_PERIOD_MS);
+                if (frame >= recording.firstFrame) {
+                    TakePicture(main.m_hWnd, recording.stripsOnly, picture);
+                    handlers.onFrame(frame, picture);
+                }
             }
-        }
-        main.Cancel();
-    });
-    script.Run([] { theApp.InitInstance() ? theApp.Run() : theApp.ExitInstance(); });
-    return complete;
+        });
+    return opened && complete;
 }
 
 }  // namespace tarvelo_export

@@ -1,7 +1,7 @@
 // The program itself, run headless on the manual clock, as a person would
-// use it: the load impedance typed into its box, Accumulate chosen when
-// asked for, Start pressed, and then one tick after another. What the window
-// shows after each tick is one frame.
+// use it: the load impedance in its box, Accumulate chosen when asked for,
+// Start pressed, and then one tick after another. What the window shows
+// after each tick is one frame.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@
 namespace tarvelo_export {
 
 struct Recording {
-    std::string loadText;  // UTF-8, pasted into the box as it is
+    std::string loadText;  // UTF-8, put into the box as it is
     bool accumulate = false;
     bool stripsOnly = false;
     int firstFrame = 1;  // frame n: the window after the nth tick
@@ -27,7 +27,8 @@ struct FrameHandlers {
 };
 
 // Runs the program once, in the headless session that the caller holds.
-// Returns whether every frame was recorded.
+// Returns whether every frame was recorded: false when the program opened
+// no dialog or keepGoing said to stop.
 bool RecordFrames(const Recording& recording, const FrameHandlers& handlers);
 
 }  // namespace tarvelo_export

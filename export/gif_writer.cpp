@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -64,7 +65,11 @@ int GifWriter::DelayOf(int n) {
 
 void GifWriter::Check(int status) const {
     if (status != GIF_OK) {
-        throw ExportError(std::string("cannot write the GIF: ") + GifErrorString(gif_->Error));
+        // A full disk says more than giflib's "failed to write".
+        const int error = errno;
+        throw ExportError(
+            std::string("cannot write the GIF: ") +
+            (std::ferror(file_) ? std::strerror(error) : GifErrorString(gif_->Error)));
     }
 }
 
@@ -134,9 +139,10 @@ void GifWriter::Index(const platform::Surface& frame, Area area, bool onlyChange
     for (int y = area.top; y < area.top + area.height; ++y, out += area.width) {
         const std::size_t row = static_cast<std::size_t>(y) * frame.Width() + area.left;
         const platform::Pixel* now = frame.Data() + row;
-        const platform::Pixel* before = previous_.Data() + row;
+        // Before the first frame there is no previous one to point into.
+        const platform::Pixel* before = onlyChanged ? previous_.Data() + row : nullptr;
         for (int x = 0; x < area.width; ++x) {
-            if (onlyChanged && now[x] == before[x]) {
+            if (before != nullptr && now[x] == before[x]) {
                 continue;
             }
             const std::optional<std::uint8_t> index = palette_.IndexOf(now[x]);

@@ -1,6 +1,7 @@
 #include "interruption.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace tarvelo_export {
@@ -26,6 +27,21 @@ void CatchInterruptions() {
 
 int InterruptingSignal() {
     return g_signal;
+}
+
+void EndBySignal(int signal) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
+    // A signal whose default action does not end the process: the status
+    // that a shell would show for it.
+    std::_Exit(128 + signal);
 }
 
 }  // namespace tarvelo_export

@@ -1,6 +1,6 @@
 // Ctrl+C (SIGINT), SIGTERM and SIGHUP only note that the export should stop;
-// the export looks between frames, removes what it wrote and exits with
-// 128 + the signal's number.
+// the export looks between frames, removes what it wrote and then ends by
+// the same signal, as a calling shell expects of an interrupted command.
 #pragma once
 
 namespace tarvelo_export {
@@ -9,5 +9,8 @@ void CatchInterruptions();
 
 // The signal that asked to stop; 0 while none has.
 int InterruptingSignal();
+
+// Ends the process by `signal`, with its default action; does not return.
+[[noreturn]] void EndBySignal(int signal);
 
 }  // namespace tarvelo_export

@@ -2,7 +2,7 @@
 // program's own code, written as a GIF, a PNG or a PNG sequence.
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <exception>
 #include <variant>
 
 #include "export_error.h"
@@ -10,7 +10,7 @@
 #include "exporter.h"
 #include "interruption.h"
 #include "output_target.h"
-#include "platform/testing/headless_session.h"
+#include "platform/headless/session.h"
 #include "staged_output.h"
 #include "usage_text.h"
 
@@ -47,13 +47,8 @@ int main(int argc, char** argv) {
     const OutputTarget& target = std::get<OutputTarget>(resolved);
 
     CatchInterruptions();
-    std::unique_ptr<StagedOutput> staged;
-    try {
-        staged = std::make_unique<StagedOutput>(target);
-    } catch (const ExportError& error) {
-        return BadUsage(error.what());
-    }
-
+    // The session first: when it cannot start (a missing platform plugin
+    // ends the process), nothing has been written yet.
     // Always without a screen, and one client pixel to one picture pixel,
     // whatever the desktop's settings say.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -63,6 +58,19 @@ int main(int argc, char** argv) {
     static char name[] = "tarvelo-export";
     static char* qtArgv[] = {name, nullptr};
     static int qtArgc = 1;
-    platform::testing::HeadlessSession session(qtArgc, qtArgv);
-    return RunExport(command.options, target, *staged);
+    platform::headless::Session session(qtArgc, qtArgv);
+
+    int status = 1;
+    try {
+        StagedOutput staged(target);
+        status = RunExport(command.options, target, staged);
+    } catch (const std::exception& error) {
+        // Whatever was staged is gone with `staged`.
+        std::fprintf(stderr, "tarvelo-export: %s\n", error.what());
+        status = 1;
+    }
+    if (const int signal = InterruptingSignal(); signal != 0 && status == 128 + signal) {
+        EndBySignal(signal);  // so that a calling shell loop stops too
+    }
+    return status;
 }

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -66,20 +69,31 @@ std::variant<OutputTarget, std::string> ResolveOutput(const std::string& given) 
     while (path.size() > 1 && path.ends_with('/')) {
         path.pop_back();
     }
+    std::string resolved = path;  // the name with a final symbolic link followed
     if (path == "/" || path == "." || path == ".." || path.ends_with("/.") ||
         path.ends_with("/..")) {
         return "cannot write the export as '" + given + "': give it a name of its own";
     }
     struct stat there {};
-    const bool exists = lstat(path.c_str(), &there) == 0;
-    struct stat followed {};
-    const bool isDirectory = stat(path.c_str(), &followed) == 0 && S_ISDIR(followed.st_mode);
+    bool exists = lstat(path.c_str(), &there) == 0;
+    if (exists && S_ISLNK(there.st_mode)) {
+        // As cp does: the export goes where the link points, and the link
+        // stays. A link to nothing is not followed.
+        char* real = realpath(path.c_str(), nullptr);
+        if (real == nullptr) {
+            return "cannot follow the symbolic link '" + path + "': " + std::strerror(errno);
+        }
+        resolved = real;
+        std::free(real);
+        exists = lstat(resolved.c_str(), &there) == 0;
+    }
+    const bool isDirectory = exists && S_ISDIR(there.st_mode);
     if (slash || isDirectory) {
-        if (exists && !S_ISDIR(there.st_mode)) {
+        if (exists && !isDirectory) {
             return "'" + path + "' exists and is not a directory";
         }
         std::string error;
-        if (exists && !HoldsOnlyFrames(path, error)) {
+        if (exists && !HoldsOnlyFrames(resolved, error)) {
             return error;
         }
         target.format = OutputFormat::PngSequence;
@@ -93,10 +107,10 @@ std::variant<OutputTarget, std::string> ResolveOutput(const std::string& given) 
                "': end it in .gif (animation) or .png (last frame), or in / for a directory " +
                "of PNG frames";
     }
-    if (exists && target.format != OutputFormat::PngSequence && !S_ISREG(there.st_mode) &&
-        !S_ISLNK(there.st_mode)) {
+    if (exists && target.format != OutputFormat::PngSequence && !S_ISREG(there.st_mode)) {
         return "'" + path + "' exists and is not a file";
     }
+    path = resolved;
     const std::size_t cut = path.rfind('/');
     target.directory = cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
     target.name = cut == std::string::npos ? path : path.substr(cut + 1);
@@ -108,7 +122,9 @@ std::variant<OutputTarget, std::string> ResolveOutput(const std::string& given) 
     if (!S_ISDIR(folder.st_mode)) {
         return "'" + target.directory + "' is not a directory";
     }
-    if (access(target.directory.c_str(), W_OK | X_OK) != 0) {
+    // No permission is a question of where to write; a read-only or broken
+    // file system shows when writing begins, as an error of its own.
+    if (access(target.directory.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EPERM)) {
         return "cannot write in the directory '" + target.directory + "'";
     }
     return target;

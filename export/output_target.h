@@ -1,7 +1,9 @@
 // Where an export goes and in which format, from the name the user gave:
 // NAME.gif, NAME.png, or a directory (a name ending in '/', or an existing
 // directory) for a PNG sequence. The name is used as given and reaches only
-// file system calls.
+// file system calls; when it is a symbolic link, the export goes to what the
+// link points to (a file replaced, a directory written into) and the link
+// stays, as with cp.
 #pragma once
 
 #include <string>
@@ -12,7 +14,7 @@ namespace tarvelo_export {
 enum class OutputFormat { Gif, Png, PngSequence };
 
 struct OutputTarget {
-    std::string path;       // the name to write, trailing '/' removed
+    std::string path;       // the name to write, trailing '/' removed, a link followed
     std::string directory;  // the directory that holds it
     std::string name;       // its last component
     OutputFormat format = OutputFormat::Gif;

@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,10 +78,13 @@ void WritePng(std::FILE* file, const platform::Surface& picture, int scale) {
     }
     const int written = png_image_write_to_stdio(&image, file, 0, pixels.data(), 0,
                                                  table.empty() ? nullptr : table.data());
+    const int error = errno;
     const std::string message = image.message;
     png_image_free(&image);
     if (written == 0) {
-        throw ExportError("cannot write the PNG: " + message);
+        // A full disk says more than libpng's "write error".
+        throw ExportError("cannot write the PNG: " +
+                          (std::ferror(file) ? std::string(std::strerror(error)) : message));
     }
 }
 

@@ -21,6 +21,19 @@ std::string Template(const OutputTarget& target, const char* purpose) {
     return target.directory + "/." + target.name + "." + purpose + "-XXXXXX";
 }
 
+// Written through to the disk: a file, or a directory's entries.
+void SyncPath(const std::string& path, const std::string& shownAs) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            close(fd);
+        }
+        throw ExportError("cannot write '" + shownAs + "': " + std::strerror(error));
+    }
+    close(fd);
+}
+
 mode_t CurrentUmask() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -41,6 +54,14 @@ StagedOutput::StagedOutput(const OutputTarget& target) : target_(target) {
         staging_ = buffer.data();
         // mkdtemp makes it private; the export gets the usual permissions.
         chmod(staging_.c_str(), 0777 & ~CurrentUmask());
+        if (target.replacesDirectory) {
+            try {
+                earlier_.emplace(target.path, staging_ + "/.earlier");
+            } catch (...) {
+                Discard();
+                throw;
+            }
+        }
         return;
     }
     const int fd = mkstemp(buffer.data());
@@ -49,12 +70,25 @@ StagedOutput::StagedOutput(const OutputTarget& target) : target_(target) {
                           "': " + std::strerror(errno));
     }
     staging_ = buffer.data();
-    fchmod(fd, 0666 & ~CurrentUmask());
+    // A file that is replaced keeps its permissions, as when it is
+    // overwritten in place; its owner and group too where the user may give
+    // them (else they are the user's, as with any new file).
+    struct stat old {};
+    if (stat(target.path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        fchmod(fd, old.st_mode & 0777);
+        if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Not the user's to give: the export's own.
+        }
+    } else {
+        fchmod(fd, 0666 & ~CurrentUmask());
+    }
     file_ = fdopen(fd, "wb");
     if (file_ == nullptr) {
+        const int error = errno;
         close(fd);
         Discard();
-        throw ExportError("cannot open a file in '" + target.directory + "'");
+        throw ExportError("cannot write in the directory '" + target.directory +
+                          "': " + std::strerror(error));
     }
 }
 
@@ -85,25 +119,13 @@ void StagedOutput::Commit() {
             throw ExportError("cannot write '" + target_.path + "': " + std::strerror(errno));
         }
     }
-    if (target_.replacesDirectory) {
-        // rename() puts a directory only over an empty one: the earlier
-        // frames go aside first, and come back if the new ones cannot go in.
-        std::string aside = Template(target_, "old");
-        std::vector<char> buffer(aside.begin(), aside.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()) == nullptr ||
-            std::rename(target_.path.c_str(), buffer.data()) != 0) {
-            const int error = errno;
-            rmdir(buffer.data());
-            throw ExportError("cannot replace '" + target_.path + "': " + std::strerror(error));
-        }
-        if (std::rename(staging_.c_str(), target_.path.c_str()) != 0) {
-            const int error = errno;
-            std::rename(buffer.data(), target_.path.c_str());
-            throw ExportError("cannot replace '" + target_.path + "': " + std::strerror(error));
-        }
+    if (target_.format == OutputFormat::PngSequence) {
+        SyncPath(staging_, target_.path);
+    }
+    if (earlier_) {
+        earlier_->ReplaceWith(staging_);
         std::error_code ignored;
-        std::filesystem::remove_all(buffer.data(), ignored);
+        std::filesystem::remove_all(staging_, ignored);  // the earlier frames, now unlinked
     } else if (std::rename(staging_.c_str(), target_.path.c_str()) != 0) {
         throw ExportError("cannot write '" + target_.path + "': " + std::strerror(errno));
     }

@@ -4,16 +4,18 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "earlier_frames.h"
 #include "output_target.h"
 
 namespace tarvelo_export {
 
 class StagedOutput {
 public:
-    // Makes the temporary file or directory; throws ExportError when it
-    // cannot.
+    // Makes the temporary file or directory, and notes the frames that a
+    // directory to be replaced holds; throws ExportError when it cannot.
     explicit StagedOutput(const OutputTarget& target);
     // Removes the temporary unless it was committed.
     ~StagedOutput();
@@ -25,7 +27,9 @@ public:
     // A path inside the temporary directory (sequences).
     std::string PathInside(const std::string& name) const { return staging_ + "/" + name; }
 
-    // Puts the finished export under the target's name; throws ExportError.
+    // Puts the finished export under the target's name, synced to the disk;
+    // throws ExportError. A replaced file keeps its mode; a replaced
+    // directory stays, with what the export did not write in it.
     void Commit();
     // Removes everything written.
     void Discard();
@@ -34,6 +38,7 @@ private:
     OutputTarget target_;
     std::string staging_;
     std::FILE* file_ = nullptr;
+    std::optional<EarlierFrames> earlier_;
     bool committed_ = false;
 };
 

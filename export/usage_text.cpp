@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "animation/CWaveDlg.h"
 #include "export_options.h"
 #include "frame_period.h"
 
@@ -11,12 +12,19 @@
 
 namespace tarvelo_export {
 
+std::string StripsSizeText() {
+    constexpr RECT kStrips = CWaveDlg::StripsBounds();
+    return std::to_string(kStrips.right - kStrips.left) + " x " +
+           std::to_string(kStrips.bottom - kStrips.top);
+}
+
 std::string HelpText() {
     char period[32];
     std::snprintf(period, sizeof period, "%.2f", WavePeriodInFrames());
     const std::string frames = std::to_string(PeriodFrames());
     const std::string maxScale = std::to_string(kMaxScale);
     const std::string maxFrame = std::to_string(kMaxFrame);
+    const std::string strips = StripsSizeText();
     return "Usage: tarvelo-export --load TEXT [--accumulate] [--frames N | A-B | period]\n"
            "                      [--strips] [--scale K] --output FILE\n"
            "\n"
@@ -44,7 +52,9 @@ std::string HelpText() {
            "                   of frames, " +
            frames + " (frames 1 to " + frames +
            ")\n"
-           "  --strips         the three strips alone (402 x 352 pixels) instead of the\n"
+           "  --strips         the three strips alone (" +
+           strips +
+           " pixels) instead of the\n"
            "                   whole client area with its labels and readouts (491 x 475)\n"
            "  --scale K        each pixel as a sharp K x K square, K from 1 to " +
            maxScale +
@@ -58,9 +68,11 @@ std::string HelpText() {
            "                     NAME/     a directory of PNGs, frame-00001.png for the\n"
            "                               first frame exported, and so on; an existing\n"
            "                               directory must be empty or hold only such\n"
-           "                               frames, which are replaced\n"
-           "                   An existing file is replaced. Nothing appears under the\n"
-           "                   name until the export is complete.\n"
+           "                               frames; those are replaced, and any other\n"
+           "                               file put there meanwhile stays\n"
+           "                   An existing file is replaced and keeps its mode; a\n"
+           "                   symbolic link is followed, as cp does. Nothing appears\n"
+           "                   under the name until the export is complete.\n"
            "  --help           print this help and exit\n"
            "  --version        print the version and exit\n"
            "\n"
@@ -68,8 +80,9 @@ std::string HelpText() {
            "stores only the rectangle that changed. Ctrl+C stops an export and leaves\n"
            "nothing behind; progress shows when standard error is a terminal.\n"
            "\n"
-           "Exit status: 0 done, 1 the output could not be written, 2 bad options\n"
-           "(nothing written), 130 interrupted.\n"
+           "Exit status: 0 done, 1 the output could not be written (an error of the\n"
+           "disk, shown), 2 bad options (nothing written). Interrupted, it ends by the\n"
+           "signal: 130 in a shell for Ctrl+C.\n"
            "\n"
            "Example: tarvelo-export --load 100 -o tarvelo-100.gif\n";
 }

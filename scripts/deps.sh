@@ -69,6 +69,9 @@ if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     # and xdg-utils, which the package recommends for its help (present, so
     # that installing the package does not pull it in with all it recommends).
     packages+=(lintian desktop-file-utils appstream libgtk-3-bin xdg-utils)
+    # The export's command-line test: strace sees its frames synced, and
+    # python3 tells an end by a signal from an exit status.
+    packages+=(strace python3)
 fi
 
 missing=()

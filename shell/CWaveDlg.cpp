@@ -29,9 +29,9 @@ BOOL CWaveDlg::OnInitDialog() {
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     m_bAccumulate = FALSE;
-    SetRect(&m_rectIncident, 24, 49, 426, 151);
-    SetRect(&m_rectReflected, 24, 174, 426, 276);
-    SetRect(&m_rectTotal, 24, 299, 426, 401);
+    m_rectIncident = s_rectIncidentStrip;
+    m_rectReflected = s_rectReflectedStrip;
+    m_rectTotal = s_rectTotalStrip;
     // Apart from the steps above: the strips, which are drawn and no
     // controls, are named for a screen reader.
     UpdateStripDescriptions();

@@ -1,12 +1,12 @@
 #include "platform/testing/headless_dialog.h"
 
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <stdexcept>
 #include <string>
 
+#include "platform/headless/recording.h"
 #include "platform/message_pump.h"
 #include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
@@ -103,7 +103,7 @@ SIZE HeadlessDialog::ClientSize() const {
 }
 
 const Surface& HeadlessDialog::ClientPixels() const {
-    return hwnd_->Surface()->Pixels();
+    return headless::KeptClient(hwnd_);
 }
 
 RECT HeadlessDialog::DrawnBounds() const {
@@ -116,19 +116,7 @@ RECT HeadlessDialog::DrawnBounds() const {
 }
 
 void HeadlessDialog::RenderClient(Surface& into) const {
-    QWidget* client = DialogOf(hwnd_).Client();
-    const SIZE size = ClientSize();
-    if (into.Width() != size.cx || into.Height() != size.cy) {
-        into = Surface(size.cx, size.cy, 0);
-    }
-    if (size.cx == 0 || size.cy == 0) {
-        return;
-    }
-    // Drawn straight into the caller's pixels, as the window's own backing
-    // store draws: the client area first, then each control over it.
-    QImage image(reinterpret_cast<uchar*>(into.Row(0)), size.cx, size.cy, size.cx * 4,
-                 QImage::Format_RGB32);
-    client->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    headless::RenderClient(hwnd_, into);
 }
 
 }  // namespace platform::testing

@@ -1,8 +1,7 @@
-// A dialog of a program that runs in the headless session, handled as a
-// person would handle it, without any test library: a program that renders
-// its own frames drives its main dialog with it and takes pictures of what
-// the window shows. Every action is followed by the delivery of what it
-// caused (messages, paints), but not by timers, which the clock moves.
+// A dialog of a program that runs in the headless session, handled in tests
+// as a person would handle it (a paste, a press, a menu): the drivers build
+// on it. Every action is followed by the delivery of what it caused
+// (messages, paints), but not by timers, which the clock moves.
 #pragma once
 
 #include <string_view>

@@ -1,28 +1,11 @@
-// A clock that moves only when a test says so.
+// Tests move time with the headless session's manual clock.
 #pragma once
 
-#include <cstdint>
-
-#include "platform/clock.h"
+#include "platform/headless/manual_clock.h"
 
 namespace platform::testing {
 
-class ManualClock : public Clock {
-public:
-    std::int64_t NowMs() const override { return now_; }
-
-    // Moves time on by `ms`, delivering every timer expiry on the way, in
-    // order, each after any pending paint, as a running program would.
-    void Advance(std::int64_t ms);
-    // Moves time on by `ms` and delivers nothing itself: whatever loop runs
-    // delivers what fell due, as it would when that much time had passed.
-    void Pass(std::int64_t ms);
-
-private:
-    std::int64_t now_ = 0;
-};
-
-// The clock of the test session.
-ManualClock& Clock();
+using headless::Clock;
+using headless::ManualClock;
 
 }  // namespace platform::testing

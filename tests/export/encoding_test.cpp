@@ -139,8 +139,9 @@ TEST(ExportedGif, DecodesToTheSameFramesAtTheProgramsRate) {
             EXPECT_TRUE(gif.loopsForever);
             int total = 0;
             for (std::size_t i = 0; i < frames.size(); ++i) {
-                EXPECT_TRUE(gif.frames[i].Width() == frames[i].Width() * scale &&
-                            gif.frames[i].Height() == frames[i].Height() * scale);
+                // A smaller frame would be read past its end below.
+                ASSERT_EQ(gif.frames[i].Width(), frames[i].Width() * scale) << "frame " << i + 1;
+                ASSERT_EQ(gif.frames[i].Height(), frames[i].Height() * scale) << "frame " << i + 1;
                 const Surface want = Enlarged(frames[i], scale);
                 EXPECT_TRUE(std::equal(want.Data(), want.Data() + want.Width() * want.Height(),
                                        gif.frames[i].Data()))
@@ -194,6 +195,8 @@ TEST(ExportedGif, AnUnchangedFrameKeepsItsTimeAndALaterColourGetsATableOfItsOwn)
     ASSERT_EQ(gif.frames.size(), frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Surface want = Enlarged(frames[i], 3);
+        ASSERT_EQ(gif.frames[i].Width(), want.Width());
+        ASSERT_EQ(gif.frames[i].Height(), want.Height());
         EXPECT_TRUE(std::equal(want.Data(), want.Data() + want.Width() * want.Height(),
                                gif.frames[i].Data()))
             << "frame " << i + 1;

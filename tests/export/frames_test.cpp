@@ -3,14 +3,19 @@
 // whole client area and the strips alone.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
 #include "expected_picture.h"
 #include "export/frame_recorder.h"
+#include "export/usage_text.h"
 #include "model/line_parameters.h"
 #include "platform/pixel_color.h"
+#include "platform/testing/headless_dialog.h"
 #include "platform/testing/window_driver.h"
 #include "recorded_frames.h"
 #include "res/resource.h"
@@ -122,6 +127,40 @@ TEST(ExportedFrames, ARangeBeginsAtItsFirstFrameAndTheStripsHaveNoControlOverThe
             }
         }
     }
+}
+
+// The strips' box is declared once, by the program; the regions it names for
+// a screen reader cover exactly that box, and the help and the manual page
+// give its size.
+TEST(ExportedFrames, TheStripsAreTheRegionsTheProgramDeclaresAndTheirSizeIsDocumented) {
+    constexpr RECT kStrips = CWaveDlg::StripsBounds();
+    EXPECT_EQ(kStrips.left, kStripsLeft);
+    EXPECT_EQ(kStrips.top, kStripsTop);
+    EXPECT_EQ(kStrips.right - kStrips.left, kStripsWidth);
+    EXPECT_EQ(kStrips.bottom - kStrips.top, kStripsHeight);
+
+    ResetProgramState();
+    RECT declared{};
+    tarvelo_export::FrameHandlers handlers;
+    handlers.onFrame = [&](int, const platform::Surface&) {
+        declared = platform::testing::HeadlessDialog::Main().DrawnBounds();
+    };
+    ASSERT_TRUE(tarvelo_export::RecordFrames({"100", false, true, 1, 1}, handlers));
+    EXPECT_EQ(declared.left, kStrips.left);
+    EXPECT_EQ(declared.top, kStrips.top);
+    EXPECT_EQ(declared.right, kStrips.right);
+    EXPECT_EQ(declared.bottom, kStrips.bottom);
+
+    const std::string size = std::to_string(kStripsWidth) + " x " + std::to_string(kStripsHeight);
+    EXPECT_EQ(tarvelo_export::StripsSizeText(), size);
+    EXPECT_NE(tarvelo_export::HelpText().find("strips alone (" + size + " pixels)"),
+              std::string::npos);
+    std::ifstream page(TARVELO_EXPORT_MAN_PAGE);
+    const std::string manual{std::istreambuf_iterator<char>(page), {}};
+    ASSERT_FALSE(manual.empty());
+    EXPECT_NE(manual.find("strips alone (" + std::to_string(kStripsWidth) + " \\(mu " +
+                          std::to_string(kStripsHeight) + " pixels)"),
+              std::string::npos);
 }
 
 TEST(ExportedFrames, TheReadoutsShowWhatAPressShows) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tarvelo-export as a user runs it: its help, each kind of output, bad input
-# (status 2, a message, nothing written) and Ctrl+C in the middle of an export
-# (status 130, nothing left under the name or beside it).
+# (status 2, a message, nothing written), errors of the disk (status 1), a
+# session that cannot start, and Ctrl+C in the middle of an export (ended by
+# the signal, nothing left under the name or beside it).
 #
 #   run_export_cli.sh <tarvelo-export>
 set -euo pipefail
@@ -13,14 +14,7 @@ chmod 755 "$work"
 mkdir -m 755 "$work/bin" "$work/out"
 cp "$1" "$work/bin/tarvelo-export"
 exporter=$work/bin/tarvelo-export
-export_pid=""
-cleanup() {
-    if [[ -n $export_pid ]]; then
-        kill "$export_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 cd "$work/out"
 
 fail() {
@@ -34,7 +28,7 @@ left_over() { find . -mindepth 1 -maxdepth 1 "$@" -printf '%f\n' | sort; }
 # --help and --version.
 "$exporter" --help >help.txt || fail "--help failed"
 grep -q -- '--frames period' help.txt || fail "--help does not explain --frames period"
-grep -q '18' help.txt || fail "--help does not say how long a period is"
+grep -qF 'of frames, 18 (frames 1 to 18)' help.txt || fail "--help does not say how long a period is"
 "$exporter" --version | grep -q '^tarvelo-export (Tarvelo) [0-9]' || fail "--version"
 rm help.txt
 
@@ -99,22 +93,79 @@ script -qec "$(printf '%q ' "$exporter" --load 100 --frames 1000 -o shown.gif)" 
 grep -q "frame [0-9]* of 1000" tty.txt || fail "no progress on a terminal"
 rm err.txt tty.txt quiet.gif shown.gif
 
+# The frames of a sequence reach the disk before they are renamed into
+# place, as a single file does: one fsync for each, at least.
+# (LeakSanitizer, in the sanitizer build, cannot run under ptrace.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -e trace=fsync -o strace.txt "$exporter" --load 100 --frames 4 -o synced/ ||
+    fail "sequence export under strace"
+synced=$(grep -c 'fsync(.*= 0' strace.txt || true)
+((synced >= 4)) || fail "$synced fsync calls for a sequence of 4 frames"
+rm -r strace.txt synced
+
+# A session that cannot start (here: no platform plugin, through a qt.conf
+# beside a copy of the program) fails, and leaves nothing behind.
+mkdir -m 755 "$work/noplugin"
+cp "$exporter" "$work/noplugin/tarvelo-export"
+printf '[Paths]\nPlugins = %s\n' "$work/no-plugins-here" >"$work/noplugin/qt.conf"
+status=0
+"$work/noplugin/tarvelo-export" --load 100 -o a.gif 2>err.txt || status=$?
+((status != 0)) || fail "the export succeeded without a platform plugin"
+rm err.txt
+[[ -z $(left_over) ]] || fail "left behind without a platform plugin: $(left_over)"
+
+# Errors of the disk: status 1 with the system's message, never 2 and the
+# hint for bad usage; nothing left behind. Each in a small file system of
+# its own, mounted in a private mount namespace.
+disk_error() { # <mount options> <fill> <expected message> <export arguments...>
+    local options=$1 fill=$2 message=$3 status=0
+    shift 3
+    mkdir -m 755 disk
+    unshare -rm bash -c '
+        mount -t tmpfs -o "$1" none disk || exit 99
+        if [[ $2 == inodes ]]; then
+            i=0; while touch "disk/fill-$i" 2>/dev/null; do i=$((i + 1)); done
+        fi
+        shift 2
+        "$@"
+        status=$?
+        rm -f disk/fill-*
+        [[ -z $(ls -A disk) ]] || { echo "written: $(ls -A disk)" >&2; exit 98; }
+        exit $status' unshare "$options" "$fill" "$exporter" "$@" 2>err.txt || status=$?
+    ((status != 99)) || fail "cannot mount a small file system (unshare -rm)"
+    ((status != 98)) || fail "something was written for '$message': $(cat err.txt)"
+    ((status == 1)) || fail "status $status, not 1, for '$message' (got: $(cat err.txt))"
+    grep -qF "$message" err.txt || fail "no '$message' on stderr (got: $(cat err.txt))"
+    ! grep -q "Try 'tarvelo-export --help'" err.txt || fail "a usage hint for '$message'"
+    rmdir disk
+    rm err.txt
+}
+disk_error ro - "Read-only file system" --load 100 -o disk/a.gif
+disk_error ro - "Read-only file system" --load 100 -o disk/frames/
+disk_error size=64k,nr_inodes=8 inodes "No space left on device" --load 100 -o disk/a.gif
+disk_error size=16k - "No space left on device" --load 100 --frames 40 --scale 4 -o disk/a.gif
+disk_error size=16k - "No space left on device" --load 100 --frames 40 --scale 4 -o disk/f/
+
 # interrupt <name> <arguments...>: Ctrl+C once the export has begun writing.
+# The export cleans up and then ends by the signal itself (not by exit 130),
+# so that a shell loop that runs it stops too.
 interrupt() {
     local name=$1 status=0
     shift
-    "$exporter" "$@" -o "$name" 2>err.txt &
-    export_pid=$!
-    local waited=0
-    until [[ -n $(left_over -name ".*partial*") ]]; do
-        sleep 0.05
-        ((++waited < 200)) || fail "the export of $name did not begin"
-    done
-    sleep 0.3
-    kill -INT "$export_pid"
-    wait "$export_pid" || status=$?
-    export_pid=""
-    ((status == 130)) || fail "status $status, not 130, after Ctrl+C for $name"
+    python3 - "$exporter" "$@" -o "$name" 2>err.txt <<'EOF' || status=$?
+import glob, signal, subprocess, sys, time
+export = subprocess.Popen(sys.argv[1:])
+for _ in range(400):
+    if glob.glob(".*partial*") or export.poll() is not None:
+        break
+    time.sleep(0.05)
+time.sleep(0.3)
+export.send_signal(signal.SIGINT)
+status = export.wait()
+print(f"ended with {status}", file=sys.stderr)
+sys.exit(0 if status == -signal.SIGINT else 1)
+EOF
+    ((status == 0)) || fail "not ended by SIGINT after Ctrl+C for $name: $(cat err.txt)"
     rm err.txt
     [[ -z $(left_over) ]] || fail "left behind after Ctrl+C for $name: $(left_over)"
 }

@@ -1,12 +1,12 @@
-#include "platform/testing/headless_session.h"
+#include "platform/headless/session.h"
 
 #include <QApplication>
 
 #include "platform/desktop_services.h"
+#include "platform/headless/manual_clock.h"
 #include "platform/qt/framework_session.h"
-#include "platform/testing/manual_clock.h"
 
-namespace platform::testing {
+namespace platform::headless {
 
 namespace {
 
@@ -21,7 +21,7 @@ int& PrepareEnvironment(int& argc) {
 
 }  // namespace
 
-struct HeadlessSession::State {
+struct Session::State {
     State(int& argc, char** argv) : application(PrepareEnvironment(argc), argv), session(&Clock()) {
         ApplyClassicLook();
     }
@@ -29,9 +29,8 @@ struct HeadlessSession::State {
     qt::FrameworkSession session;
 };
 
-HeadlessSession::HeadlessSession(int& argc, char** argv)
-    : state_(std::make_unique<State>(argc, argv)) {}
+Session::Session(int& argc, char** argv) : state_(std::make_unique<State>(argc, argv)) {}
 
-HeadlessSession::~HeadlessSession() = default;
+Session::~Session() = default;
 
-}  // namespace platform::testing
+}  // namespace platform::headless

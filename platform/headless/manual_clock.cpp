@@ -1,10 +1,10 @@
-#include "platform/testing/manual_clock.h"
+#include "platform/headless/manual_clock.h"
 
 #include <algorithm>
 
 #include "platform/message_pump.h"
 
-namespace platform::testing {
+namespace platform::headless {
 
 void ManualClock::Advance(std::int64_t ms) {
     MessagePump& pump = MessagePump::Instance();
@@ -40,4 +40,4 @@ ManualClock& Clock() {
     return clock;
 }
 
-}  // namespace platform::testing
+}  // namespace platform::headless

@@ -1,0 +1,25 @@
+// The framework without a screen: an offscreen application with the classic
+// look, the dialog keyboard and the message pump, whose timers run on the
+// manual clock (Clock()). Programs that render their own frames hold one for
+// their whole run; so do test and benchmark programs.
+#pragma once
+
+#include <memory>
+
+namespace platform::headless {
+
+class Session {
+public:
+    // `argc` must outlive the session. Ends the process, as any Qt
+    // application does, when no offscreen platform can be started.
+    Session(int& argc, char** argv);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::headless
