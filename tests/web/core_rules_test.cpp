@@ -52,6 +52,7 @@ public:
     HICON Icon(bool) const override { return nullptr; }
     void SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) override {}
     void SetAlert() override {}
+    void Announce(std::string_view) override {}
 
     std::vector<RECT> presented;
 
