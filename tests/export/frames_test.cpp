@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "animation/wave_state.h"
-#include "expected_picture.h"
 #include "export/frame_recorder.h"
 #include "model/line_parameters.h"
 #include "platform/pixel_color.h"
 #include "platform/testing/window_driver.h"
 #include "recorded_frames.h"
 #include "res/resource.h"
+#include "support/expected_picture.h"
 
 namespace {
 
