@@ -411,10 +411,10 @@ int CheckFrame(const Located& located, int nLoadImpedance, FrameRange range) {
         return 1;
     }
     std::printf("the strips show frame %d exactly", allowed.front());
-    if (matches.size() > 1) {
-        std::printf(
-            " (so do %zu more frame(s):%s)", matches.size() - 1,
-            list(allowed.size() > 1 ? allowed : others, allowed.size() > 1 ? 1 : 0).c_str());
+    std::vector<int> rest(allowed.begin() + 1, allowed.end());
+    rest.insert(rest.end(), others.begin(), others.end());
+    if (!rest.empty()) {
+        std::printf(" (the same picture as frame(s)%s)", list(rest, 0).c_str());
     }
     std::printf("\n");
     return 0;

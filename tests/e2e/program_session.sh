@@ -13,6 +13,14 @@
 #       the strips to hold still on screen, which gives the client origin in
 #       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
+#   press_start                   clicks Start, noting the time and the frame
+#                                 counter, so that frame_shown knows which
+#                                 frames can be on screen from then on;
+#   press_stop                    clicks Stop and waits for the strips to
+#                                 hold still;
+#   ticks_shown <n>               polls captures (10 s at most) until the
+#                                 strips show the frame of the n-th tick since
+#                                 Start, or a later one;
 #   strips_changed / strips_still a capture of the strips' area differs from
 #                                 the one before / equals it (poll them);
 #   frame_of <window>             prints the window manager's frame around it;
@@ -25,7 +33,10 @@
 #                                 fails naming the first that did not; a check
 #                                 is a function given the capture's path:
 #     frame_shown                 the strips show one frame of the waves for
-#                                 $load_impedance exactly;
+#                                 $load_impedance exactly, one that the
+#                                 counter can have reached since press_start
+#                                 (not before the last frame seen, and at
+#                                 most one tick per 85 ms since the press);
 #     notice_shown / notice_gone  the About box's notice picture shows
 #                                 exactly once (at the scale) / does not;
 #     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
@@ -55,6 +66,8 @@ program_start() {
     fi
     "${launch[@]}" "$1" >"$work/program.log" 2>&1 &
     program_pid=$!
+    # The frame counter starts at 1; no press yet.
+    frame_counter=1 frames_from=""
     pids+=("$program_pid")
     if [[ $session_display == x11 ]]; then
         poll 10 find_window || fail "no window captioned Tarvelo"
@@ -83,6 +96,45 @@ program_origin_settled() {
 click() {
     xdotool mousemove $((ox + scale * $1 + scale / 2)) $((oy + scale * $2 + scale / 2)) click 1 \
         "${pointer_rest[@]}"
+}
+
+# Times in microseconds.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# The counter stands at frame_counter when Start is pressed, and each tick
+# after it draws the next frame. The program's timer falls due on whole
+# milliseconds of its clock, 85 ms apart from the press on, and a late tick is
+# not made up, so k ticks take more than 85 k - 1 ms: that bounds the frame
+# from above, and a counter that skips or runs ahead shows a frame beyond it.
+# (Still strips do not say when the program took the Stop, so the bound keeps
+# growing with the time of the capture after it too: loose, never wrong.)
+press_start() {
+    frames_base=$frame_counter frames_seen=$((frame_counter + 1))
+    frames_from=$(now_us)
+    click "$start_x" "$start_y"
+}
+press_stop() {
+    click "$start_x" "$start_y"
+    rm -f "$work"/strips*.ppm
+    poll 5 strips_still || fail "the strips kept changing after Stop"
+    frame_counter=0
+}
+
+# "<first>-<last>": the frames the strips can show in a capture just taken.
+frames_possible() {
+    echo "$frames_seen-$((frames_base + ($(now_us) - frames_from + 2000) / 85000))"
+}
+
+ticks_shown() {
+    local least=$((frames_base + $1))
+    seen_least() {
+        frame_shown "$1" || return 1
+        ((frames_seen >= least)) || {
+            seen_detail="frame $frames_seen" && return 1
+        }
+    }
+    seen_unmet="" seen_detail=""
+    poll 10 seen_all seen_least || fail "tick $1 was not seen: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
 }
 
 # Only the strips' area is captured: nothing else there moves, and a box
@@ -191,8 +243,13 @@ seen_all() {
 
 # shellcheck disable=SC2154 # load_impedance is the caller's
 frame_shown() {
-    "$program_checker" --scale "$scale" "$1" "$load_impedance" >"$work/frame.txt" 2>&1 ||
-        { seen_detail=$(<"$work/frame.txt") && return 1; }
+    local frames=()
+    [[ -n ${frames_from:-} ]] && frames=(--frames "$(frames_possible)")
+    "$program_checker" --scale "$scale" "${frames[@]}" "$1" "$load_impedance" \
+        >"$work/frame.txt" 2>&1 || { seen_detail=$(<"$work/frame.txt") && return 1; }
+    # The counter never goes back while the animation runs.
+    [[ -z ${frames_from:-} ]] ||
+        frames_seen=$(sed -n 's/.*the strips show frame \([0-9]*\) exactly.*/\1/p' "$work/frame.txt")
 }
 
 notice_shown() {

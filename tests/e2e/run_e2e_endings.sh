@@ -30,7 +30,7 @@ x_session_start "e2e-$case" xwininfo import cmp
 program_start "$program" "$checker"
 click "$edit_x" "$edit_y"
 xdotool type --delay 20 100
-click "$start_x" "$start_y"
+press_start
 poll 5 strips_changed || fail "the strips did not move after Start"
 
 # openbox binds Alt+F4 itself and asks the active window to close: the

@@ -59,7 +59,7 @@ start_running() {
     program_start "$program" "$checker"
     click "$edit_x" "$edit_y"
     xdotool type --delay 20 "$load_impedance"
-    click "$start_x" "$start_y"
+    press_start
     seen "after Start" frame_shown
 }
 
@@ -94,8 +94,7 @@ strips_back || fail "Super+Tab did not bring the window back"
 seen "Super+Tab" keyboard_back frame_shown
 strips_moving "after the window came back"
 
-click "$start_x" "$start_y"
-poll 5 strips_still || fail "the strips kept changing after Stop"
+press_stop
 seen "Stop" frame_shown
 xdotool key Escape
 program_ended_well "Escape"
