@@ -166,10 +166,17 @@ frame_of() {
     echo "$frame"
 }
 
+# The window manager's active window is the given one.
+active_is() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]; }
+
 # openbox draws each title bar button as a small square window of its own in
 # the frame; the close button is the rightmost one shown in the title bar.
+# The click waits for the window to be active, as a user's would be: openbox
+# gives it the focus as it maps it, and a click that came during that would
+# first have to focus and raise it.
 click_close_box() {
     local frame frame_y title id size x y best="" best_x=-1
+    poll 5 active_is "$1" || fail "the window $1 did not get the focus"
     frame=$(frame_of "$1")
     frame_y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y:/ { print $4 }')
     # _NET_FRAME_EXTENTS: left, right, top, bottom; the top one holds the title bar.
@@ -185,8 +192,12 @@ click_close_box() {
         if (g[1] == g[2]) print $1, g[1], at[2], at[3] }')
     [[ -n $best ]] || fail "no close button in the title bar of window $1"
     read -r x y <<<"$best"
-    xdotool mousemove "$x" "$y" click 1
+    # The pointer first, then the click once the server has it there.
+    xdotool mousemove "$x" "$y"
+    poll 5 pointer_at "$x" "$y" || fail "the pointer did not reach the close button"
+    xdotool click 1
 }
+pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 
 # The program's windows that the window manager still manages.
 program_windows() {

@@ -33,8 +33,10 @@ wayland_session_start() {
     # shellcheck disable=SC2034 # read by program_session.sh
     session_display=wayland
 
-    # No panel, a plain background, no on-screen keyboard and no idle lock:
-    # the screen holds still but for the program.
+    # No panel, a plain background, no on-screen keyboard, no idle lock and
+    # no animations: the screen holds still but for the program. (Weston
+    # fades the whole screen in at its start and a closed window out, by
+    # default: a window fading out stays on screen after its program ended.)
     cat >"$work/weston.ini" <<'INI'
 [core]
 idle-time=0
@@ -42,6 +44,10 @@ idle-time=0
 [shell]
 panel-position=none
 background-color=0xff000000
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 
 [input-method]
 path=
@@ -70,6 +76,13 @@ wayland_session_ready() {
 # Qt draws the window's title bar itself, 30 logical pixels high above the
 # menu bar, with its buttons at the right: click_title_button close|minimize
 # clicks one of the main dialog's, by its place relative to the client area.
+#
+# Qt's title bar acts on a press and a release that it both sees over the
+# button. The click waits for what that needs: the compositor has activated
+# the window (its caption is drawn black), and the pointer, moved there
+# first, shows over the button. Weston draws the pointer over a client's
+# surface only once the client has set its cursor on the pointer's entry, so
+# by then the program has seen the pointer arrive, before the press comes.
 click_title_button() {
     local x
     case $1 in
@@ -78,7 +91,25 @@ click_title_button() {
     *) fail "no title bar button $1" ;;
     esac
     # shellcheck disable=SC2154 # ox, oy from program_start
-    xdotool mousemove $((ox + scale * x)) $((oy - scale * 33)) click 1 "${pointer_rest[@]}"
+    title_button_at=($((ox + scale * x)) $((oy - scale * 33)))
+    seen "before the title bar's $1 button" keyboard_back
+    title_button_capture "$work/button-away.ppm"
+    xdotool mousemove "${title_button_at[@]}"
+    poll 5 pointer_on_title_button || fail "the pointer did not show over the $1 button"
+    xdotool click 1 "${pointer_rest[@]}"
+}
+
+# The button's surroundings; the pointer's picture lies below and right of
+# its tip.
+title_button_capture() {
+    program_alive
+    import -silent -window root \
+        -crop "$((scale * 24))x$((scale * 24))+$((title_button_at[0] - scale * 4))+$((title_button_at[1] - scale * 4))" \
+        -depth 8 "ppm:$1"
+}
+pointer_on_title_button() {
+    title_button_capture "$work/button-pointed.ppm"
+    ! cmp -s "$work/button-pointed.ppm" "$work/button-away.ppm"
 }
 
 # A check for seen (program_session.sh): the main dialog has the keyboard.
