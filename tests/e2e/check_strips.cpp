@@ -472,6 +472,9 @@ int main(int argc, char** argv) {
         args.erase(args.begin(), args.begin() + 2);
     }
     const std::string_view mode = args.empty() ? "" : args[0];
+    if (frames && (args.size() != 2 || mode.starts_with("--"))) {
+        Fail("--frames goes with the frame check alone");
+    }
     // The screenshot read as client pixels; fails unless the strips are in it.
     auto located = [&](std::string_view path) {
         std::optional<Located> result = Locate(ReadPpm(std::string(path)), scale, FindOrigin);
@@ -510,9 +513,6 @@ int main(int argc, char** argv) {
         }
         return CheckFrame(located(args[0]), ParseLoadImpedance(text),
                           frames.value_or(FrameRange{}));
-    }
-    if (frames) {
-        Fail("--frames goes with the frame check alone");
     }
     std::fprintf(stderr,
                  "usage: check_strips [--scale N] --origin <screen.ppm>\n"
