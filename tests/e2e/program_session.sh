@@ -39,6 +39,9 @@
 #                                 most one tick per 85 ms since the press);
 #     notice_shown / notice_gone  the About box's notice picture shows
 #                                 exactly once (at the scale) / does not;
+#     about_has_keyboard          the About box has the keyboard, so that
+#                                 keys meant for it do not reach the main
+#                                 dialog;
 #     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
 #                                 disabled, as while a box of its is open.
 
@@ -69,12 +72,13 @@ program_start() {
     # The frame counter starts at 1; no press yet.
     frame_counter=1 frames_from=""
     pids+=("$program_pid")
+    # A busy machine can take many seconds to start a Qt program.
     if [[ $session_display == x11 ]]; then
-        poll 10 find_window || fail "no window captioned Tarvelo"
+        poll 30 find_window || fail "no window captioned Tarvelo"
     fi
     # The same origin twice in a row: the window has been placed and painted.
     program_origin=""
-    poll 10 program_origin_settled || fail "the strips did not appear"
+    poll 30 program_origin_settled || fail "the strips did not appear"
     read -r ox oy <<<"$program_origin"
     rm -f "$work"/strips*.ppm
 }
@@ -121,20 +125,22 @@ press_stop() {
 }
 
 # "<first>-<last>": the frames the strips can show in a capture just taken.
+# The program's clock is the monotonic one, this the wall clock, which time
+# synchronisation may slow by up to 0.05 %: a tenth of a percent more covers it.
 frames_possible() {
-    echo "$frames_seen-$((frames_base + ($(now_us) - frames_from + 2000) / 85000))"
+    local elapsed=$(($(now_us) - frames_from))
+    echo "$frames_seen-$((frames_base + (elapsed + elapsed / 1000 + 2000) / 85000))"
 }
 
 ticks_shown() {
-    local least=$((frames_base + $1))
-    seen_least() {
-        frame_shown "$1" || return 1
-        ((frames_seen >= least)) || {
-            seen_detail="frame $frames_seen" && return 1
-        }
-    }
+    ticks_least=$((frames_base + $1))
     seen_unmet="" seen_detail=""
-    poll 10 seen_all seen_least || fail "tick $1 was not seen: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+    poll 10 seen_all frame_shown_from_least ||
+        fail "tick $1 was not seen: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+}
+frame_shown_from_least() {
+    frame_shown "$1" || return 1
+    ((frames_seen >= ticks_least)) || { seen_detail="frame $frames_seen" && return 1; }
 }
 
 # Only the strips' area is captured: nothing else there moves, and a box
@@ -268,6 +274,26 @@ notice_shown() {
     "$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm" >/dev/null
 }
 notice_gone() { ! notice_shown "$1"; }
+
+# The box shows before the window manager or compositor has given it the
+# keyboard. Under X that is the active window; under Wayland, Qt draws the
+# caption of the window with the keyboard in black (grey otherwise), the
+# About box's 120 to 220 pixels right of its notice's left edge and 158 to
+# 144 above its top.
+about_has_keyboard() {
+    if [[ $session_display == x11 ]]; then
+        local about
+        about=$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$') &&
+            [[ $(xprop -id "$about" WM_NAME) == *'"About Tarvelo"' ]]
+        return
+    fi
+    local notice_x notice_y
+    read -r notice_x notice_y < <("$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm") ||
+        return 1
+    [[ $(convert "$1" \
+        -crop "$((scale * 100))x$((scale * 14))+$((notice_x + scale * 120))+$((notice_y - scale * 158))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+}
 
 # The "V+" label, client pixels 443..463 x 91..106, has black pixels when
 # enabled and none when drawn disabled.

@@ -78,7 +78,7 @@ run_case() {
         poll 5 strips_changed || fail "$what: the strips did not move after Start"
         seen "$what, Start" frame_shown
         xdotool key alt+f Down Return
-        seen "$what, File > About" notice_shown
+        seen "$what, File > About" notice_shown about_has_keyboard
         xdotool key Return
         seen "$what, Enter on the About box" notice_gone dialog_enabled
         press_stop

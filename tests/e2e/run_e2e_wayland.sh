@@ -66,7 +66,7 @@ start_running() {
 open_about() {
     # File > About from the keyboard: About is the item after Accumulate.
     xdotool key alt+f Down Return
-    seen "File > About" notice_shown dialog_disabled
+    seen "File > About" notice_shown dialog_disabled about_has_keyboard
 }
 
 # --- One run through the program.
@@ -80,7 +80,7 @@ seen "Enter on the About box" notice_gone dialog_enabled keyboard_back frame_sho
 strips_moving "after the About box"
 
 xdotool key F1
-seen "F1" dialog_disabled
+seen "F1" dialog_disabled box_has_keyboard
 strips_moving "behind the help message box"
 xdotool key Escape
 seen "Escape on the help message box" dialog_enabled keyboard_back frame_shown

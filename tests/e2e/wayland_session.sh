@@ -112,6 +112,29 @@ pointer_on_title_button() {
     ! cmp -s "$work/button-pointed.ppm" "$work/button-away.ppm"
 }
 
+# A check for seen (program_session.sh): a box of the program's that has just
+# opened (the help message box) has the keyboard, so that keys meant for it do
+# not reach the main dialog. Weston shows a box before it hands it the
+# keyboard. Qt draws the title bar buttons of the window with the keyboard in
+# black and those of others in grey: with the main dialog's close button
+# painted over, its close button as keyboard_back last saw it (black) must
+# show once more, the box's.
+box_has_keyboard() {
+    [[ -f $work/close-button.ppm ]] || fail "box_has_keyboard: keyboard_back has not held yet"
+    local size=$((scale * 12)) x y
+    read -r x y <<<"$(main_close_button_at)"
+    convert "$1" -fill black -draw "rectangle $x,$y $((x + size - 1)),$((y + size - 1))" \
+        "ppm:$work/others.ppm"
+    # shellcheck disable=SC2154 # program_checker from program_start
+    "$program_checker" --find "$work/others.ppm" "$work/close-button.ppm" >/dev/null
+}
+
+# "<x> <y>": the top left corner of the main dialog's close button's cross.
+main_close_button_at() {
+    # shellcheck disable=SC2154 # ox, oy from program_start
+    echo "$((ox + scale * 471)) $((oy - scale * 39))"
+}
+
 # A check for seen (program_session.sh): the main dialog has the keyboard.
 # Qt draws the caption of an active window in black, of an inactive one in
 # grey. The compositor hands the keyboard back a moment after a box of the
@@ -119,5 +142,9 @@ pointer_on_title_button() {
 keyboard_back() {
     [[ $(convert "$1" \
         -crop "$((scale * 190))x$((scale * 14))+$((ox + scale * 150))+$((oy - scale * 40))" \
-        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]] || return 1
+    # The close button as drawn for the window with the keyboard, for box_has_keyboard.
+    local x y
+    read -r x y <<<"$(main_close_button_at)"
+    convert "$1" -crop "$((scale * 12))x$((scale * 12))+$x+$y" +repage "ppm:$work/close-button.ppm"
 }
