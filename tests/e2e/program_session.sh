@@ -28,7 +28,7 @@
 #   program_ended_well <how>      waits for the program to end by itself, with
 #                                 status 0 and no window of it left (under
 #                                 Wayland: no strips on screen);
-#   seen <when> <check>...        polls captures of the screen (5 s at most)
+#   seen <when> <check>...        polls captures of the screen (20 s at most)
 #                                 until every check holds on one of them, or
 #                                 fails naming the first that did not; a check
 #                                 is a function given the capture's path:
@@ -243,7 +243,9 @@ seen() {
     local when=$1
     shift
     seen_unmet="" seen_detail=""
-    poll 5 seen_all "$@" || fail "$when: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+    # A capture and its checks take a second or more on a busy machine at a
+    # scale: room for several.
+    poll 20 seen_all "$@" || fail "$when: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
 }
 
 seen_all() {
@@ -271,7 +273,7 @@ frame_shown() {
 
 notice_shown() {
     [[ -f $work/notice.ppm ]] || convert "$program_session_notice" -depth 8 "ppm:$work/notice.ppm"
-    "$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm" >/dev/null
+    notice_at=$("$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm")
 }
 notice_gone() { ! notice_shown "$1"; }
 
@@ -279,7 +281,7 @@ notice_gone() { ! notice_shown "$1"; }
 # keyboard. Under X that is the active window; under Wayland, Qt draws the
 # caption of the window with the keyboard in black (grey otherwise), the
 # About box's 120 to 220 pixels right of its notice's left edge and 158 to
-# 144 above its top.
+# 144 above its top (notice_shown found the notice in the same capture).
 about_has_keyboard() {
     if [[ $session_display == x11 ]]; then
         local about
@@ -288,8 +290,8 @@ about_has_keyboard() {
         return
     fi
     local notice_x notice_y
-    read -r notice_x notice_y < <("$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm") ||
-        return 1
+    [[ -n ${notice_at:-} ]] || return 1
+    read -r notice_x notice_y <<<"$notice_at"
     [[ $(convert "$1" \
         -crop "$((scale * 100))x$((scale * 14))+$((notice_x + scale * 120))+$((notice_y - scale * 158))" \
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
