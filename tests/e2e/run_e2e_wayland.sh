@@ -64,8 +64,7 @@ start_running() {
 }
 
 open_about() {
-    # File > About from the keyboard: About is the item after Accumulate.
-    xdotool key alt+f Down Return
+    open_about_by_keys
     seen "File > About" notice_shown dialog_disabled about_has_keyboard
 }
 
