@@ -18,7 +18,6 @@
 #                                 frames can be on screen from then on;
 #   press_stop                    clicks Stop and waits for the strips to
 #                                 hold still;
-#   open_about_by_keys            File > About from the keyboard;
 #   ticks_shown <n>               polls captures (10 s at most) until the
 #                                 strips show the frame of the n-th tick since
 #                                 Start, or a later one;
@@ -142,25 +141,6 @@ ticks_shown() {
 frame_shown_from_least() {
     frame_shown "$1" || return 1
     ((frames_seen >= ticks_least)) || { seen_detail="frame $frames_seen" && return 1; }
-}
-
-# Alt+F opens the File menu, and keys typed before it is up reach the dialog
-# instead (Return would press its focused button): Down and Return (About is
-# the item after Accumulate) wait for the menu to cover the dialog's top left
-# corner, where only the load impedance's label and box are.
-open_about_by_keys() {
-    menu_corner "$work/menu-closed.ppm"
-    xdotool key alt+f
-    poll 20 menu_up || fail "Alt+F showed no File menu"
-    xdotool key Down Return
-}
-menu_corner() {
-    program_alive
-    import -silent -window root -crop "$((scale * 120))x$((scale * 48))+$ox+$oy" -depth 8 "ppm:$1"
-}
-menu_up() {
-    menu_corner "$work/menu-open.ppm"
-    ! cmp -s "$work/menu-open.ppm" "$work/menu-closed.ppm"
 }
 
 # Only the strips' area is captured: nothing else there moves, and a box

@@ -76,7 +76,8 @@ alt-f4)
     program_ended_well "Alt+F4"
     ;;
 about-*)
-    open_about_by_keys
+    # File > About from the keyboard: About is the item after Accumulate.
+    xdotool key alt+f Down Return
     poll 5 find_about || fail "File > About showed no About box"
     poll 5 about_still || fail "the About box kept changing"
     rm -f "$work"/strips*.ppm

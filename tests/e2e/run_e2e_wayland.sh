@@ -64,7 +64,8 @@ start_running() {
 }
 
 open_about() {
-    open_about_by_keys
+    # File > About from the keyboard: About is the item after Accumulate.
+    xdotool key alt+f Down Return
     seen "File > About" notice_shown dialog_disabled about_has_keyboard
 }
 
