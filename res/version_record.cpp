@@ -1,6 +1,7 @@
 // The version record (resource id 1).
 #include "platform/resource_types.h"
 #include "res/resource_data.h"
+#include "res/version_numbers.h"
 
 namespace res {
 namespace {
@@ -11,22 +12,22 @@ constexpr platform::VersionString kStrings[] = {
     {"Comments", ""},
     {"CompanyName", ""},
     {"FileDescription", "skorvane MFC Application"},
-    {"FileVersion", "1, 0, 0, 1"},
+    {"FileVersion", kVersionText},
     {"InternalName", "skorvane"},
     {"LegalCopyright", "Copyright (C) 2026 The Tarvelo developers"},
     {"LegalTrademarks", ""},
     {"OriginalFilename", "skorvane.EXE"},
     {"PrivateBuild", ""},
     {"ProductName", "skorvane Application"},
-    {"ProductVersion", "1, 0, 0, 1"},
+    {"ProductVersion", kVersionText},
     {"SpecialBuild", ""},
 };
 
 }  // namespace
 
 constinit const platform::VersionRecord kVersionRecord = {
-    .fileVersion = {1, 0, 0, 1},
-    .productVersion = {1, 0, 0, 1},
+    .fileVersion = {kVersionMajor, kVersionMinor, kVersionPatch, kVersionTweak},
+    .productVersion = {kVersionMajor, kVersionMinor, kVersionPatch, kVersionTweak},
     .flagsMask = 0x3F,
     .flags = 0,
     .fileOs = 4,    // 32-bit Windows

@@ -66,9 +66,10 @@ if [[ "${1:-}" == "--test" || "${1:-}" == "--orca" ]]; then
     packages+=(clang libclang-rt-14-dev llvm)
     # The package test: lintian, the validators of the desktop entry and of the
     # AppStream metadata, gtk-launch to start the program from its menu entry,
-    # and xdg-utils, which the package recommends for its help (present, so
-    # that installing the package does not pull it in with all it recommends).
-    packages+=(lintian desktop-file-utils appstream libgtk-3-bin xdg-utils)
+    # xdg-utils, which the package recommends for its help (present, so that
+    # installing the package does not pull it in with all it recommends), and
+    # man-db, whose man must find the installed manual pages.
+    packages+=(lintian desktop-file-utils appstream libgtk-3-bin xdg-utils man-db)
     # The export's command-line test: strace sees its frames synced, and
     # python3 tells an end by a signal from an exit status.
     packages+=(strace python3)

@@ -4,10 +4,13 @@
 //   check_strips --origin <screen.ppm>
 //       prints the screen position "x y" of the main dialog's client origin,
 //       found from the strips; fails while they are not on screen.
-//   check_strips <screen.ppm> <load impedance>
-//       finds the frame n (1..20002) whose picture the strips show for that
-//       load impedance and checks every pixel of the strips against it: white
+//   check_strips [--frames <first>-<last>] <screen.ppm> <load impedance>
+//       finds the frame n whose picture the strips show for that load
+//       impedance and checks every pixel of the strips against it: white
 //       interiors, black borders and axes, then frame n drawn over them.
+//       n must lie from <first> to <last> (1-20002 unless given): where the
+//       caller knows how many ticks can have passed, a counter that skips or
+//       runs ahead shows a frame outside the range and fails.
 //   check_strips --same <screen.ppm> <picture.ppm>
 //       compares a picture of the whole client area (491 x 475) or of the
 //       strips alone (402 x 352) with the screen, pixel for pixel, at the
@@ -23,9 +26,9 @@
 // N x N screen pixels of one colour, and a square of several colours (a
 // blurred or shifted edge) matches nothing. Origins are screen pixels.
 //
-// Only the line model is linked: the expected picture is built here from
-// ComputeTraceRows, independently of the program's drawing code.
-#include <array>
+// Only the line model and the tests' expected pictures are linked: the
+// picture is built from ComputeTraceRows, independently of the program's
+// drawing code.
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -40,11 +43,41 @@
 
 #include "model/line_parameters.h"
 #include "model/wave_traces.h"
+#include "support/expected_picture.h"
 
 namespace {
 
+// Every frame the counter can show: it wraps from above 20001 to 1.
 constexpr int kFirstFrame = 1;
 constexpr int kLastFrame = 20002;
+
+struct FrameRange {
+    int first = kFirstFrame, last = kLastFrame;
+    bool Holds(int n) const { return n >= first && n <= last; }
+};
+
+[[noreturn]] void Fail(const std::string& message);
+
+// "<first>-<last>", whole numbers with first <= last, within the counter's frames.
+FrameRange ParseFrameRange(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    auto number = [&](std::string_view digits) {
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            Fail("the frames must be given as <first>-<last>, e.g. 2-14");
+        }
+        return std::stoi(std::string(digits));
+    };
+    if (dash == std::string_view::npos) {
+        number("");
+    }
+    const FrameRange range{number(text.substr(0, dash)), number(text.substr(dash + 1))};
+    if (range.first < kFirstFrame || range.last > kLastFrame || range.first > range.last) {
+        Fail("the frames must lie within " + std::to_string(kFirstFrame) + "-" +
+             std::to_string(kLastFrame) + ", the first no later than the last");
+    }
+    return range;
+}
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -61,28 +94,10 @@ Rgb FromColorref(std::uint32_t c) {
             static_cast<std::uint8_t>(c >> 16)};
 }
 
-// A strip's rectangle in client pixels, borders included (right and bottom inclusive).
-struct Strip {
-    int left, top, right, bottom;
-    bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-constexpr std::array<Strip, 3> kStrips = {{
-    {24, 49, 425, 150},   // incident
-    {24, 174, 425, 275},  // reflected
-    {24, 299, 425, 400},  // total
-}};
-constexpr int kAreaLeft = 24, kAreaTop = 49, kAreaRight = 425, kAreaBottom = 400;
-constexpr int kAreaWidth = kAreaRight - kAreaLeft + 1;
-constexpr int kAreaHeight = kAreaBottom - kAreaTop + 1;
-
-bool InStrips(int x, int y) {
-    for (const Strip& s : kStrips) {
-        if (s.Contains(x, y)) {
-            return true;
-        }
-    }
-    return false;
-}
+// The strips in client pixels, right and bottom exclusive.
+using Box = ExpectedPicture::Box;
+constexpr auto& kStrips = ExpectedPicture::kStrips;
+constexpr Box kArea = ExpectedPicture::kStripsBox;
 
 struct Image {
     int width = 0;
@@ -187,18 +202,19 @@ struct Origin {
 // for |Gamma| <= 1) in all three strips: the black desktop cannot pass for it.
 bool StripsAt(const Image& image, Origin o) {
     auto is = [&](int x, int y, Rgb c) { return image.At(o.x + x, o.y + y) == c; };
-    for (const Strip& s : kStrips) {
-        if (!is(s.left + 1, s.top + 1, kWhite) || !is(s.right - 1, s.top + 1, kWhite) ||
-            !is(s.left + 1, s.bottom - 1, kWhite) || !is(s.right - 1, s.bottom - 1, kWhite)) {
+    for (const Box& s : kStrips) {
+        const int right = s.right - 1, bottom = s.bottom - 1;  // the border's
+        if (!is(s.left + 1, s.top + 1, kWhite) || !is(right - 1, s.top + 1, kWhite) ||
+            !is(s.left + 1, bottom - 1, kWhite) || !is(right - 1, bottom - 1, kWhite)) {
             return false;
         }
-        for (int x = s.left; x <= s.right; ++x) {
-            if (!is(x, s.top, kBlack) || !is(x, s.bottom, kBlack)) {
+        for (int x = s.left; x <= right; ++x) {
+            if (!is(x, s.top, kBlack) || !is(x, bottom, kBlack)) {
                 return false;
             }
         }
-        for (int y = s.top; y <= s.bottom; ++y) {
-            if (!is(s.left, y, kBlack) || !is(s.right, y, kBlack)) {
+        for (int y = s.top; y <= bottom; ++y) {
+            if (!is(s.left, y, kBlack) || !is(right, y, kBlack)) {
                 return false;
             }
         }
@@ -209,10 +225,10 @@ bool StripsAt(const Image& image, Origin o) {
 // The client origin in screen pixels, if the strips are on screen exactly once.
 std::optional<Origin> FindOrigin(const Image& image) {
     std::vector<Origin> found;
-    for (int oy = -kAreaTop; oy + kAreaBottom < image.height; ++oy) {
-        for (int ox = -kAreaLeft; ox + kAreaRight < image.width; ++ox) {
-            if (image.At(ox + kAreaLeft, oy + kAreaTop) == kBlack &&
-                image.At(ox + kAreaLeft + 1, oy + kAreaTop + 1) == kWhite &&
+    for (int oy = -kArea.top; oy + kArea.bottom <= image.height; ++oy) {
+        for (int ox = -kArea.left; ox + kArea.right <= image.width; ++ox) {
+            if (image.At(ox + kArea.left, oy + kArea.top) == kBlack &&
+                image.At(ox + kArea.left + 1, oy + kArea.top + 1) == kWhite &&
                 StripsAt(image, {ox, oy})) {
                 found.push_back({ox, oy});
             }
@@ -284,54 +300,22 @@ std::optional<Origin> FindPicture(const Image& image, const Image& picture) {
     return found.front();
 }
 
-// The strips' area as one frame drawn over fresh strips leaves it; pixels
-// outside the three rectangles are left as they are and never compared.
-std::vector<Rgb> ExpectedArea(int nFrame, double dGamma) {
-    std::vector<Rgb> area(static_cast<std::size_t>(kAreaWidth) * kAreaHeight, kWhite);
-    auto set = [&](int x, int y, Rgb c) {
-        if (x >= kAreaLeft && x <= kAreaRight && y >= kAreaTop && y <= kAreaBottom) {
-            area[static_cast<std::size_t>(y - kAreaTop) * kAreaWidth + (x - kAreaLeft)] = c;
-        }
-    };
-    for (const Strip& s : kStrips) {
-        for (int x = s.left; x <= s.right; ++x) {
-            set(x, s.top, kBlack);
-            set(x, s.bottom, kBlack);
-        }
-        for (int y = s.top; y <= s.bottom; ++y) {
-            set(s.left, y, kBlack);
-            set(s.right, y, kBlack);
-        }
-    }
-    for (int y : {INCIDENT_AXIS_ROW, REFLECTED_AXIS_ROW, TOTAL_AXIS_ROW}) {
-        for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
-            set(x, y, kBlack);
-        }
-    }
-    for (int x = FIRST_TRACE_COLUMN; x <= LAST_TRACE_COLUMN; ++x) {
-        const TraceRows rows = ComputeTraceRows(nFrame, dGamma, x);
-        set(x, rows.nIncident, FromColorref(INCIDENT_COLOR));
-        set(x, rows.nReflected, FromColorref(REFLECTED_COLOR));
-        set(x, rows.nTotal, FromColorref(TOTAL_COLOR));
-    }
-    return area;
-}
-
 struct Difference {
     int x, y;  // client pixels
     Rgb expected, actual;
 };
 
+// Frame n drawn over fresh strips, against the pixels of the three strips;
+// the dialog's background between them is never compared.
 std::vector<Difference> Compare(const Image& image, Origin o, int nFrame, double dGamma) {
-    const std::vector<Rgb> expected = ExpectedArea(nFrame, dGamma);
+    const ExpectedPicture expected = ExpectedPicture::Frame(nFrame, dGamma);
     std::vector<Difference> differences;
-    for (int y = kAreaTop; y <= kAreaBottom; ++y) {
-        for (int x = kAreaLeft; x <= kAreaRight; ++x) {
-            if (!InStrips(x, y)) {
+    for (int y = kArea.top; y < kArea.bottom; ++y) {
+        for (int x = kArea.left; x < kArea.right; ++x) {
+            if (!ExpectedPicture::InStrips(x, y)) {
                 continue;
             }
-            const Rgb want =
-                expected[static_cast<std::size_t>(y - kAreaTop) * kAreaWidth + (x - kAreaLeft)];
+            const Rgb want = FromColorref(expected.At(x, y));
             const Rgb got = image.At(o.x + x, o.y + y);
             if (want != got) {
                 differences.push_back({x, y, want, got});
@@ -369,7 +353,7 @@ std::string Describe(Rgb c) {
     return text;
 }
 
-int CheckFrame(const Located& located, int nLoadImpedance) {
+int CheckFrame(const Located& located, int nLoadImpedance, FrameRange range) {
     const Image& image = located.image;
     const Origin o = located.origin;
     const double dGamma = ComputeLineParameters(nLoadImpedance).dGamma;
@@ -406,29 +390,43 @@ int CheckFrame(const Located& located, int nLoadImpedance) {
         }
         return 1;
     }
-    std::printf("the strips show frame %d exactly", matches.front());
     // Frames 607 apart differ in phase by 1.5e-5 rad, so a picture often
-    // recurs: the first match is as good as any.
-    if (matches.size() > 1) {
-        std::printf(" (so do %zu more frame(s):", matches.size() - 1);
-        for (std::size_t i = 1; i < matches.size() && i <= 3; ++i) {
-            std::printf(" %d", matches[i]);
+    // recurs: any match in the range is as good as another.
+    std::vector<int> allowed, others;
+    for (int n : matches) {
+        (range.Holds(n) ? allowed : others).push_back(n);
+    }
+    auto list = [](const std::vector<int>& frames, std::size_t from) {
+        std::string text;
+        for (std::size_t i = from; i < frames.size() && i < from + 4; ++i) {
+            text.append(" ").append(std::to_string(frames[i]));
         }
-        std::printf(matches.size() > 4 ? " ...)" : ")");
+        return frames.size() > from + 4 ? text + " ..." : text;
+    };
+    if (allowed.empty()) {
+        std::fprintf(stderr,
+                     "check_strips: the strips show frame(s)%s exactly, but only frames %d to %d "
+                     "can be on screen\n",
+                     list(others, 0).c_str(), range.first, range.last);
+        return 1;
+    }
+    std::printf("the strips show frame %d exactly", allowed.front());
+    std::vector<int> rest(allowed.begin() + 1, allowed.end());
+    rest.insert(rest.end(), others.begin(), others.end());
+    if (!rest.empty()) {
+        std::printf(" (the same picture as frame(s)%s)", list(rest, 0).c_str());
     }
     std::printf("\n");
     return 0;
 }
 
-// The client area's size, and the strips' bounding box within it.
-constexpr int kClientWidth = 491, kClientHeight = 475;
-
 int CheckSame(const Located& located, const Image& picture) {
     const Image& screen = located.image;
     Origin at = located.origin;
-    if (picture.width == kAreaWidth && picture.height == kAreaHeight) {
-        at = {at.x + kAreaLeft, at.y + kAreaTop};
-    } else if (picture.width != kClientWidth || picture.height != kClientHeight) {
+    if (picture.width == kArea.Width() && picture.height == kArea.Height()) {
+        at = {at.x + kArea.left, at.y + kArea.top};
+    } else if (picture.width != ExpectedPicture::kWidth ||
+               picture.height != ExpectedPicture::kHeight) {
         Fail("the picture is neither the client area nor the strips");
     }
     if (at.x < 0 || at.y < 0 || at.x + picture.width > screen.width ||
@@ -461,14 +459,22 @@ int CheckSame(const Located& located, const Image& picture) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     int scale = 1;
-    if (args.size() >= 2 && args[0] == "--scale") {
-        if (args[1].size() != 1 || args[1][0] < '1' || args[1][0] > '9') {
-            Fail("the scale must be a whole number from 1 to 9");
+    std::optional<FrameRange> frames;
+    while (args.size() >= 2 && (args[0] == "--scale" || args[0] == "--frames")) {
+        if (args[0] == "--scale") {
+            if (args[1].size() != 1 || args[1][0] < '1' || args[1][0] > '9') {
+                Fail("the scale must be a whole number from 1 to 9");
+            }
+            scale = args[1][0] - '0';
+        } else {
+            frames = ParseFrameRange(args[1]);
         }
-        scale = args[1][0] - '0';
         args.erase(args.begin(), args.begin() + 2);
     }
     const std::string_view mode = args.empty() ? "" : args[0];
+    if (frames && (args.size() != 2 || mode.starts_with("--"))) {
+        Fail("--frames goes with the frame check alone");
+    }
     // The screenshot read as client pixels; fails unless the strips are in it.
     auto located = [&](std::string_view path) {
         std::optional<Located> result = Locate(ReadPpm(std::string(path)), scale, FindOrigin);
@@ -505,11 +511,13 @@ int main(int argc, char** argv) {
         if (text.empty() || text.find_first_not_of("-0123456789") != std::string_view::npos) {
             Fail("the load impedance must be a whole number");
         }
-        return CheckFrame(located(args[0]), ParseLoadImpedance(text));
+        return CheckFrame(located(args[0]), ParseLoadImpedance(text),
+                          frames.value_or(FrameRange{}));
     }
     std::fprintf(stderr,
                  "usage: check_strips [--scale N] --origin <screen.ppm>\n"
-                 "       check_strips [--scale N] <screen.ppm> <load impedance>\n"
+                 "       check_strips [--scale N] [--frames <first>-<last>] <screen.ppm> "
+                 "<load impedance>\n"
                  "       check_strips [--scale N] --same <screen.ppm> <picture.ppm>\n"
                  "       check_strips [--scale N] --find <screen.ppm> <picture.ppm>\n");
     return 2;

@@ -10,10 +10,18 @@
 #
 #   program_start <tarvelo> <check_strips> [<variable>=<value>...]
 #       starts the program, with those variables, and waits (program_start_seconds,
-#       10 unless set) for its window (window, under X) and for
+#       30 unless set) for its window (window, under X) and for
 #       the strips to hold still on screen, which gives the client origin in
 #       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
+#   press_start                   clicks Start, noting the time and the frame
+#                                 counter, so that frame_shown knows which
+#                                 frames can be on screen from then on;
+#   press_stop                    clicks Stop and waits for the strips to
+#                                 hold still;
+#   ticks_shown <n>               polls captures (10 s at most) until the
+#                                 strips show the frame of the n-th tick since
+#                                 Start, or a later one;
 #   strips_changed / strips_still a capture of the strips' area differs from
 #                                 the one before / equals it (poll them);
 #   frame_of <window>             prints the window manager's frame around it;
@@ -21,14 +29,20 @@
 #   program_ended_well <how>      waits for the program to end by itself, with
 #                                 status 0 and no window of it left (under
 #                                 Wayland: no strips on screen);
-#   seen <when> <check>...        polls captures of the screen (5 s at most)
+#   seen <when> <check>...        polls captures of the screen (20 s at most)
 #                                 until every check holds on one of them, or
 #                                 fails naming the first that did not; a check
 #                                 is a function given the capture's path:
 #     frame_shown                 the strips show one frame of the waves for
-#                                 $load_impedance exactly;
+#                                 $load_impedance exactly, one that the
+#                                 counter can have reached since press_start
+#                                 (not before the last frame seen, and at
+#                                 most one tick per 85 ms since the press);
 #     notice_shown / notice_gone  the About box's notice picture shows
 #                                 exactly once (at the scale) / does not;
+#     about_has_keyboard          the About box has the keyboard, so that
+#                                 keys meant for it do not reach the main
+#                                 dialog;
 #     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
 #                                 disabled, as while a box of its is open.
 
@@ -45,7 +59,7 @@ readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 readonly strips_area=(24 49 425 400)
 : "${scale:=1}"
 # How long program_start waits for the window, and again for the strips.
-: "${program_start_seconds:=10}"
+: "${program_start_seconds:=30}"
 pointer_rest=()
 
 # shellcheck disable=SC2034 # window, ox and oy are for the caller
@@ -58,7 +72,10 @@ program_start() {
     fi
     "${launch[@]}" "$1" >"$work/program.log" 2>&1 &
     program_pid=$!
+    # The frame counter starts at 1; no press yet.
+    frame_counter=1 frames_from=""
     pids+=("$program_pid")
+    # A busy machine can take many seconds to start a Qt program.
     if [[ $session_display == x11 ]]; then
         poll "$program_start_seconds" find_window || fail "no window captioned Tarvelo"
     fi
@@ -86,6 +103,47 @@ program_origin_settled() {
 click() {
     xdotool mousemove $((ox + scale * $1 + scale / 2)) $((oy + scale * $2 + scale / 2)) click 1 \
         "${pointer_rest[@]}"
+}
+
+# Times in microseconds.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# The counter stands at frame_counter when Start is pressed, and each tick
+# after it draws the next frame. The program's timer falls due on whole
+# milliseconds of its clock, 85 ms apart from the press on, and a late tick is
+# not made up, so k ticks take more than 85 k - 1 ms: that bounds the frame
+# from above, and a counter that skips or runs ahead shows a frame beyond it.
+# (Still strips do not say when the program took the Stop, so the bound keeps
+# growing with the time of the capture after it too: loose, never wrong.)
+press_start() {
+    frames_base=$frame_counter frames_seen=$((frame_counter + 1))
+    frames_from=$(now_us)
+    click "$start_x" "$start_y"
+}
+press_stop() {
+    click "$start_x" "$start_y"
+    rm -f "$work"/strips*.ppm
+    poll 5 strips_still || fail "the strips kept changing after Stop"
+    frame_counter=0
+}
+
+# "<first>-<last>": the frames the strips can show in a capture just taken.
+# The program's clock is the monotonic one, this the wall clock, which time
+# synchronisation may slow by up to 0.05 %: a tenth of a percent more covers it.
+frames_possible() {
+    local elapsed=$(($(now_us) - frames_from))
+    echo "$frames_seen-$((frames_base + (elapsed + elapsed / 1000 + 2000) / 85000))"
+}
+
+ticks_shown() {
+    ticks_least=$((frames_base + $1))
+    seen_unmet="" seen_detail=""
+    poll 10 seen_all frame_shown_from_least ||
+        fail "tick $1 was not seen: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+}
+frame_shown_from_least() {
+    frame_shown "$1" || return 1
+    ((frames_seen >= ticks_least)) || { seen_detail="frame $frames_seen" && return 1; }
 }
 
 # Only the strips' area is captured: nothing else there moves, and a box
@@ -117,10 +175,17 @@ frame_of() {
     echo "$frame"
 }
 
+# The window manager's active window is the given one.
+active_is() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]; }
+
 # openbox draws each title bar button as a small square window of its own in
 # the frame; the close button is the rightmost one shown in the title bar.
+# The click waits for the window to be active, as a user's would be: openbox
+# gives it the focus as it maps it, and a click that came during that would
+# first have to focus and raise it.
 click_close_box() {
     local frame frame_y title id size x y best="" best_x=-1
+    poll 5 active_is "$1" || fail "the window $1 did not get the focus"
     frame=$(frame_of "$1")
     frame_y=$(xwininfo -id "$frame" | awk '/Absolute upper-left Y:/ { print $4 }')
     # _NET_FRAME_EXTENTS: left, right, top, bottom; the top one holds the title bar.
@@ -136,8 +201,12 @@ click_close_box() {
         if (g[1] == g[2]) print $1, g[1], at[2], at[3] }')
     [[ -n $best ]] || fail "no close button in the title bar of window $1"
     read -r x y <<<"$best"
-    xdotool mousemove "$x" "$y" click 1
+    # The pointer first, then the click once the server has it there.
+    xdotool mousemove "$x" "$y"
+    poll 5 pointer_at "$x" "$y" || fail "the pointer did not reach the close button"
+    xdotool click 1
 }
+pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 
 # The program's windows that the window manager still manages.
 program_windows() {
@@ -177,7 +246,9 @@ seen() {
     local when=$1
     shift
     seen_unmet="" seen_detail=""
-    poll 5 seen_all "$@" || fail "$when: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
+    # A capture and its checks take a second or more on a busy machine at a
+    # scale: room for several.
+    poll 20 seen_all "$@" || fail "$when: $seen_unmet did not hold${seen_detail:+: $seen_detail}"
 }
 
 seen_all() {
@@ -194,15 +265,40 @@ seen_all() {
 
 # shellcheck disable=SC2154 # load_impedance is the caller's
 frame_shown() {
-    "$program_checker" --scale "$scale" "$1" "$load_impedance" >"$work/frame.txt" 2>&1 ||
-        { seen_detail=$(<"$work/frame.txt") && return 1; }
+    local frames=()
+    [[ -n ${frames_from:-} ]] && frames=(--frames "$(frames_possible)")
+    "$program_checker" --scale "$scale" "${frames[@]}" "$1" "$load_impedance" \
+        >"$work/frame.txt" 2>&1 || { seen_detail=$(<"$work/frame.txt") && return 1; }
+    # The counter never goes back while the animation runs.
+    [[ -z ${frames_from:-} ]] ||
+        frames_seen=$(sed -n 's/.*the strips show frame \([0-9]*\) exactly.*/\1/p' "$work/frame.txt")
 }
 
 notice_shown() {
     [[ -f $work/notice.ppm ]] || convert "$program_session_notice" -depth 8 "ppm:$work/notice.ppm"
-    "$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm" >/dev/null
+    notice_at=$("$program_checker" --scale "$scale" --find "$1" "$work/notice.ppm")
 }
 notice_gone() { ! notice_shown "$1"; }
+
+# The box shows before the window manager or compositor has given it the
+# keyboard. Under X that is the active window; under Wayland, Qt draws the
+# caption of the window with the keyboard in black (grey otherwise), the
+# About box's 120 to 220 pixels right of its notice's left edge and 158 to
+# 144 above its top (notice_shown found the notice in the same capture).
+about_has_keyboard() {
+    if [[ $session_display == x11 ]]; then
+        local about
+        about=$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*$') &&
+            [[ $(xprop -id "$about" WM_NAME) == *'"About Tarvelo"' ]]
+        return
+    fi
+    local notice_x notice_y
+    [[ -n ${notice_at:-} ]] || return 1
+    read -r notice_x notice_y <<<"$notice_at"
+    [[ $(convert "$1" \
+        -crop "$((scale * 100))x$((scale * 14))+$((notice_x + scale * 120))+$((notice_y - scale * 158))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+}
 
 # The "V+" label, client pixels 443..463 x 91..106, has black pixels when
 # enabled and none when drawn disabled.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The program in a real window: starts a private X server (Xvfb) with a small
 # window manager (openbox), starts the program as a user does, and drives it
-# with xdotool: type a load impedance, Start, wait a second, Stop. A
-# screenshot then goes to check_strips, which wants exactly one frame of the
-# waves in the strips; Escape must end the program with status 0.
+# with xdotool: type a load impedance, Start, let it run for twelve ticks (about
+# a second), Stop. A screenshot then goes to check_strips, which wants exactly
+# one frame of the waves in the strips, and one that the frame counter can
+# have reached in the time since Start (a tick per 85 ms at most, and not
+# before the last frame seen running); Escape must end the program with
+# status 0.
 #
 #   run_e2e.sh <tarvelo> <check_strips> [--screenshot <out.png>]
 #
@@ -35,8 +38,8 @@ program_start "$program" "$checker"
 
 click "$edit_x" "$edit_y"
 xdotool type --delay 20 "$load_impedance"
-click "$start_x" "$start_y"
-sleep 1
+press_start
+ticks_shown 12
 
 if [[ -n $picture ]]; then
     # The window manager's frame holds the program's window: walk up to it.
@@ -49,7 +52,7 @@ if [[ -n $picture ]]; then
     # The animation runs: keep a capture that shows one whole frame.
     capture_frame() {
         import -silent -window "$frame" -depth 8 "ppm:$work/window.ppm" &&
-            "$checker" "$work/window.ppm" "$load_impedance" >/dev/null
+            frame_shown "$work/window.ppm"
     }
     poll 5 capture_frame || fail "no capture of the running window shows a whole frame"
     mkdir -p "$(dirname "$picture")"
@@ -57,20 +60,14 @@ if [[ -n $picture ]]; then
     echo "screenshot of the running window: $picture"
 fi
 
-click "$start_x" "$start_y"
-
-# Once stopped, the picture holds still: two equal captures in a row.
-stable() {
-    program_alive
-    mv "$work/stop.ppm" "$work/previous.ppm" 2>/dev/null || true
-    screen stop
-    cmp -s "$work/stop.ppm" "$work/previous.ppm"
-}
-poll 5 stable || fail "the strips kept changing after Stop"
-if ! "$checker" "$work/stop.ppm" "$load_impedance"; then
+press_stop
+screen stop
+if ! frame_shown "$work/stop.ppm"; then
     cp "$work/stop.ppm" "${TMPDIR:-/tmp}/tarvelo-e2e-failed.ppm"
-    fail "wrong strips; the screenshot is ${TMPDIR:-/tmp}/tarvelo-e2e-failed.ppm"
+    fail "wrong strips after Stop: $(<"$work/frame.txt")
+the screenshot is ${TMPDIR:-/tmp}/tarvelo-e2e-failed.ppm"
 fi
+cat "$work/frame.txt"
 
 xdotool key Escape
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }

@@ -21,7 +21,7 @@ x_session_start e2e-context-menu xwininfo import cmp
 program_start "$program" "$checker"
 click "$edit_x" "$edit_y"
 xdotool type --delay 20 100
-click "$start_x" "$start_y"
+press_start
 poll 5 strips_changed || fail "the strips did not move after Start"
 
 # The menu is a window of the program's besides the main one; the window

@@ -30,12 +30,11 @@ x_session_start "e2e-$case" xwininfo import cmp
 program_start "$program" "$checker"
 click "$edit_x" "$edit_y"
 xdotool type --delay 20 100
-click "$start_x" "$start_y"
+press_start
 poll 5 strips_changed || fail "the strips did not move after Start"
 
 # openbox binds Alt+F4 itself and asks the active window to close: the
-# window meant must have the focus first.
-active_is() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]; }
+# window meant must have the focus first (active_is: program_session.sh).
 alt_f4() {
     poll 5 active_is "$1" || fail "the window $1 for Alt+F4 did not get the focus"
     xdotool key alt+F4

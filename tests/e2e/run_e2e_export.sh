@@ -22,13 +22,13 @@ x_session_start e2e-export import convert
 program_start "$program" "$checker"
 click "$edit_x" "$edit_y"
 xdotool type --delay 20 "$load_impedance"
-click "$start_x" "$start_y"
-sleep 0.5
+press_start
 
-# The animation runs: keep a capture in which the strips show one whole frame.
+# The animation runs: keep a capture in which the strips show one whole frame,
+# one that the counter can have reached (frame_shown).
 capture_frame() {
     screen running
-    "$checker" "$work/running.ppm" "$load_impedance" >"$work/frame.txt" 2>/dev/null
+    frame_shown "$work/running.ppm"
 }
 poll 5 capture_frame || fail "no capture of the running window shows a whole frame"
 frame=$(sed -n 's/.*the strips show frame \([0-9]*\) exactly.*/\1/p' "$work/frame.txt")

@@ -31,7 +31,7 @@ if [[ $# -eq 4 ]]; then
     [[ $3 == --cycles && $4 =~ ^[1-9][0-9]*$ ]] || usage
     cycles=$4
 fi
-readonly warm_up=10 bound_kib=1024 bound_resources=10
+readonly warm_up=10 bound_kib=1024 bound_resources=10 load_impedance=100
 
 # shellcheck source-path=SCRIPTDIR source=program_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/program_session.sh"
@@ -39,22 +39,26 @@ x_session_start e2e-memory xwininfo import cmp xrestop
 
 program_start "$program" "$checker"
 click "$edit_x" "$edit_y"
-xdotool type --delay 20 100
+xdotool type --delay 20 "$load_impedance"
 
 # cycles <n>: n - 1 quick cycles from one xdotool (Start, a tick's time of 85
 # ms or a little more, Stop), then one that waits to see the strips move and
-# then hold still: a lost click would leave the animation running, or never
-# start it. (xdotool's click waits 100 ms afterwards unless told otherwise.)
+# then hold still, showing a frame that the counter can have reached: a lost
+# click would leave the animation running, or never start it. (xdotool's click waits 100 ms afterwards unless told otherwise.)
 cycles() {
     local quick=() i
     for ((i = 1; i < $1; i++)); do
         quick+=(click --delay 0 1 sleep 0.09 click --delay 0 1 sleep 0.02)
     done
-    xdotool mousemove $((ox + start_x)) $((oy + start_y)) "${quick[@]}" click --delay 0 1
-    rm -f "$work"/strips*.ppm
-    poll 10 strips_changed || fail "the strips did not move after Start"
-    click "$start_x" "$start_y"
-    poll 10 strips_still || fail "the strips kept changing after Stop"
+    if ((${#quick[@]} > 0)); then
+        xdotool mousemove $((ox + start_x)) $((oy + start_y)) "${quick[@]}"
+        frame_counter=0 # as each Stop leaves it
+    fi
+    press_start
+    # Twelve ticks, about a second: long against the captures around it, so
+    # that a counter running ahead of the clock shows.
+    ticks_shown 12
+    press_stop
 }
 
 # "<VmRSS> <RssAnon>" of a process, in KiB.
@@ -91,7 +95,8 @@ read -r xres_after xbytes_after <<<"$xres"
 
 # The frozen picture is exactly one frame of the waves: the ticks drew.
 screen stopped
-"$checker" "$work/stopped.ppm" 100 >/dev/null || fail "the strips show no frame after the cycles"
+frame_shown "$work/stopped.ppm" ||
+    fail "the strips show no frame that the last Start can have reached: $(<"$work/frame.txt")"
 
 echo "after $warm_up and after $((warm_up + cycles)) start/stop cycles:"
 report() { printf '  %-30s %8d %8d %8d %s\n' "$1" "$2" "$3" $(($3 - $2)) "${4:-}"; }

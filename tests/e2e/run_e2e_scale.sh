@@ -73,16 +73,15 @@ run_case() {
     if [[ $run == whole ]]; then
         click "$edit_x" "$edit_y"
         xdotool type --delay 20 "$load_impedance"
-        click "$start_x" "$start_y"
+        press_start
         rm -f "$work"/strips*.ppm
         poll 5 strips_changed || fail "$what: the strips did not move after Start"
         seen "$what, Start" frame_shown
         xdotool key alt+f Down Return
-        seen "$what, File > About" notice_shown
+        seen "$what, File > About" notice_shown about_has_keyboard
         xdotool key Return
         seen "$what, Enter on the About box" notice_gone dialog_enabled
-        click "$start_x" "$start_y"
-        poll 5 strips_still || fail "$what: the strips kept changing after Stop"
+        press_stop
         seen "$what, Stop" frame_shown
     fi
     if [[ $desktop == wayland ]]; then

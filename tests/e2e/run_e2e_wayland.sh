@@ -59,14 +59,14 @@ start_running() {
     program_start "$program" "$checker"
     click "$edit_x" "$edit_y"
     xdotool type --delay 20 "$load_impedance"
-    click "$start_x" "$start_y"
+    press_start
     seen "after Start" frame_shown
 }
 
 open_about() {
     # File > About from the keyboard: About is the item after Accumulate.
     xdotool key alt+f Down Return
-    seen "File > About" notice_shown dialog_disabled
+    seen "File > About" notice_shown dialog_disabled about_has_keyboard
 }
 
 # --- One run through the program.
@@ -80,7 +80,7 @@ seen "Enter on the About box" notice_gone dialog_enabled keyboard_back frame_sho
 strips_moving "after the About box"
 
 xdotool key F1
-seen "F1" dialog_disabled
+seen "F1" dialog_disabled box_has_keyboard
 strips_moving "behind the help message box"
 xdotool key Escape
 seen "Escape on the help message box" dialog_enabled keyboard_back frame_shown
@@ -94,8 +94,7 @@ strips_back || fail "Super+Tab did not bring the window back"
 seen "Super+Tab" keyboard_back frame_shown
 strips_moving "after the window came back"
 
-click "$start_x" "$start_y"
-poll 5 strips_still || fail "the strips kept changing after Stop"
+press_stop
 seen "Stop" frame_shown
 xdotool key Escape
 program_ended_well "Escape"

@@ -45,7 +45,7 @@ fi
 # shellcheck source-path=SCRIPTDIR source=program_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/program_session.sh"
 x_session_start package cpack dpkg-deb dpkg-shlibdeps apt-get lintian desktop-file-validate \
-    appstreamcli gtk-launch objdump xwininfo import
+    appstreamcli gtk-launch objdump man xwininfo import convert identify
 
 # The package and the logs lie apart from the session's files: apt reads the
 # package as an unprivileged user of its own.
@@ -175,16 +175,25 @@ for path in /usr/bin/tarvelo /usr/bin/tarvelo-export "$desktop_file" "$metainfo_
     [[ -f $path ]] || fail "dpkg -L lists $path, but it is not on disk"
 done
 [[ $(command -v tarvelo) == /usr/bin/tarvelo ]] || fail "the shell does not find tarvelo"
-if command -v man >/dev/null; then
-    [[ $(man -w tarvelo) == /usr/share/man/man1/tarvelo.1.gz ]] || fail "man does not find tarvelo(1)"
-fi
-# The export runs from the package with the libraries it pulled in.
+for page in tarvelo tarvelo-export; do
+    [[ $(man -w "$page") == /usr/share/man/man1/$page.1.gz ]] || fail "man does not find $page(1)"
+done
+# The export runs from the package with the libraries it pulled in. Two ticks
+# after the first Start show frame 3: the picture, decoded, is the client
+# area with exactly that frame in its strips.
 QT_QPA_PLATFORM=offscreen /usr/bin/tarvelo-export --load 100 --frames 2 -o "$scratch/export.png" \
     2>"$scratch/export.log" || fail "tarvelo-export failed: $(cat "$scratch/export.log")"
-[[ -s $scratch/export.png ]] || fail "tarvelo-export wrote no picture"
+convert "$scratch/export.png" -depth 8 "ppm:$scratch/export.ppm" ||
+    fail "the exported picture is no PNG that ImageMagick reads"
+[[ $(identify -format '%w x %h' "$scratch/export.ppm") == "491 x 475" ]] ||
+    fail "the exported picture is $(identify -format '%w x %h' "$scratch/export.ppm"), not 491 x 475"
+"$checker" --frames 3-3 "$scratch/export.ppm" 100 >"$scratch/export-check.log" 2>&1 ||
+    fail "the exported picture: $(cat "$scratch/export-check.log")"
 
 say "desktop-file-validate and appstreamcli validate"
-if ! out=$(desktop-file-validate --no-hints "$desktop_file" 2>&1) || [[ -n $out ]]; then
+# Hints too (two main categories, say, list the program twice in some menus),
+# and KDE's extensions: nothing at all may be said.
+if ! out=$(desktop-file-validate --warn-kde "$desktop_file" 2>&1) || [[ -n $out ]]; then
     fail "desktop-file-validate: $out"
 fi
 # --no-net: the web addresses in the metadata are not fetched (CI may have no

@@ -33,8 +33,10 @@ wayland_session_start() {
     # shellcheck disable=SC2034 # read by program_session.sh
     session_display=wayland
 
-    # No panel, a plain background, no on-screen keyboard and no idle lock:
-    # the screen holds still but for the program.
+    # No panel, a plain background, no on-screen keyboard, no idle lock and
+    # no animations: the screen holds still but for the program. (Weston
+    # fades the whole screen in at its start and a closed window out, by
+    # default: a window fading out stays on screen after its program ended.)
     cat >"$work/weston.ini" <<'INI'
 [core]
 idle-time=0
@@ -42,6 +44,10 @@ idle-time=0
 [shell]
 panel-position=none
 background-color=0xff000000
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
 
 [input-method]
 path=
@@ -70,6 +76,13 @@ wayland_session_ready() {
 # Qt draws the window's title bar itself, 30 logical pixels high above the
 # menu bar, with its buttons at the right: click_title_button close|minimize
 # clicks one of the main dialog's, by its place relative to the client area.
+#
+# Qt's title bar acts on a press and a release that it both sees over the
+# button. The click waits for what that needs: the compositor has activated
+# the window (its caption is drawn black), and the pointer, moved there
+# first, shows over the button. Weston draws the pointer over a client's
+# surface only once the client has set its cursor on the pointer's entry, so
+# by then the program has seen the pointer arrive, before the press comes.
 click_title_button() {
     local x
     case $1 in
@@ -78,7 +91,48 @@ click_title_button() {
     *) fail "no title bar button $1" ;;
     esac
     # shellcheck disable=SC2154 # ox, oy from program_start
-    xdotool mousemove $((ox + scale * x)) $((oy - scale * 33)) click 1 "${pointer_rest[@]}"
+    title_button_at=($((ox + scale * x)) $((oy - scale * 33)))
+    seen "before the title bar's $1 button" keyboard_back
+    title_button_capture "$work/button-away.ppm"
+    xdotool mousemove "${title_button_at[@]}"
+    poll 5 pointer_on_title_button || fail "the pointer did not show over the $1 button"
+    xdotool click 1 "${pointer_rest[@]}"
+}
+
+# The button's surroundings; the pointer's picture lies below and right of
+# its tip.
+title_button_capture() {
+    program_alive
+    import -silent -window root \
+        -crop "$((scale * 24))x$((scale * 24))+$((title_button_at[0] - scale * 4))+$((title_button_at[1] - scale * 4))" \
+        -depth 8 "ppm:$1"
+}
+pointer_on_title_button() {
+    title_button_capture "$work/button-pointed.ppm"
+    ! cmp -s "$work/button-pointed.ppm" "$work/button-away.ppm"
+}
+
+# A check for seen (program_session.sh): a box of the program's that has just
+# opened (the help message box) has the keyboard, so that keys meant for it do
+# not reach the main dialog. Weston shows a box before it hands it the
+# keyboard. Qt draws the title bar buttons of the window with the keyboard in
+# black and those of others in grey: with the main dialog's close button
+# painted over, its close button as keyboard_back last saw it (black) must
+# show once more, the box's.
+box_has_keyboard() {
+    [[ -f $work/close-button.ppm ]] || fail "box_has_keyboard: keyboard_back has not held yet"
+    local size=$((scale * 12)) x y
+    read -r x y <<<"$(main_close_button_at)"
+    convert "$1" -fill black -draw "rectangle $x,$y $((x + size - 1)),$((y + size - 1))" \
+        "ppm:$work/others.ppm"
+    # shellcheck disable=SC2154 # program_checker from program_start
+    "$program_checker" --find "$work/others.ppm" "$work/close-button.ppm" >/dev/null
+}
+
+# "<x> <y>": the top left corner of the main dialog's close button's cross.
+main_close_button_at() {
+    # shellcheck disable=SC2154 # ox, oy from program_start
+    echo "$((ox + scale * 471)) $((oy - scale * 39))"
 }
 
 # A check for seen (program_session.sh): the main dialog has the keyboard.
@@ -88,5 +142,9 @@ click_title_button() {
 keyboard_back() {
     [[ $(convert "$1" \
         -crop "$((scale * 190))x$((scale * 14))+$((ox + scale * 150))+$((oy - scale * 40))" \
-        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]] || return 1
+    # The close button as drawn for the window with the keyboard, for box_has_keyboard.
+    local x y
+    read -r x y <<<"$(main_close_button_at)"
+    convert "$1" -crop "$((scale * 12))x$((scale * 12))+$x+$y" +repage "ppm:$work/close-button.ppm"
 }

@@ -10,7 +10,6 @@
 
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
-#include "expected_picture.h"
 #include "export/frame_recorder.h"
 #include "export/usage_text.h"
 #include "model/line_parameters.h"
@@ -19,6 +18,7 @@
 #include "platform/testing/window_driver.h"
 #include "recorded_frames.h"
 #include "res/resource.h"
+#include "support/expected_picture.h"
 
 namespace {
 

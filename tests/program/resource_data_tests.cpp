@@ -428,4 +428,14 @@ TEST(ResourceVersion, StringsAgreeWithTheFixedPartAndTranslation) {
     EXPECT_EQ(v.stringBlock, block);
 }
 
+// The record carries the version of the package and the manual pages.
+TEST(ResourceVersion, IsTheProjectsVersion) {
+    const auto dotted = [](const WORD(&n)[4]) {
+        return std::to_string(n[0]) + "." + std::to_string(n[1]) + "." + std::to_string(n[2]) +
+               "." + std::to_string(n[3]);
+    };
+    EXPECT_EQ(dotted(res::kVersionRecord.fileVersion), TARVELO_PROJECT_VERSION);
+    EXPECT_EQ(dotted(res::kVersionRecord.productVersion), TARVELO_PROJECT_VERSION);
+}
+
 }  // namespace
