@@ -18,6 +18,10 @@ WindowPeer* ControlPeer::Parent() const {
     return &dialog_;
 }
 
+void ControlPeer::Announce(std::string_view text) {
+    dialog_.Announce(text);
+}
+
 std::string ControlPeer::Text() const {
     return native_ == nullptr ? std::string() : FromWide(NativeText(native_));
 }
