@@ -2,6 +2,7 @@
 
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
 namespace platform::win32 {

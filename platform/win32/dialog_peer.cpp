@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win_styles.h"
 
