@@ -2,6 +2,7 @@
 
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
 namespace platform::win32 {
@@ -16,6 +17,10 @@ ControlPeer::~ControlPeer() = default;
 
 WindowPeer* ControlPeer::Parent() const {
     return &dialog_;
+}
+
+void ControlPeer::Announce(std::string_view text) {
+    dialog_.Announce(text);
 }
 
 std::string ControlPeer::Text() const {

@@ -45,7 +45,8 @@ public:
     HICON Icon(bool) const override { return nullptr; }
     void SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) override {}
     void SetAlert() override {}
-    void Announce(std::string_view) override {}
+    // Through the dialog.
+    void Announce(std::string_view text) override;
 
 private:
     DialogPeer& dialog_;

@@ -9,7 +9,9 @@
 #include "platform/image_decoding.h"
 #include "platform/message_pump.h"
 #include "platform/resources.h"
+#include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win_styles.h"
 
@@ -211,6 +213,10 @@ HICON DialogPeer::SetIcon(HICON icon, bool big) {
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view, std::string_view) {
     regions_[id] = rect;
+}
+
+void DialogPeer::Announce(std::string_view text) {
+    NativeAnnouncer::Shared().Announce(native_->Window(), ToWide(text));
 }
 
 void DialogPeer::OnCommand(int id, int code, bool fromMenu) {

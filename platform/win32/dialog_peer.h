@@ -48,8 +48,8 @@ public:
     void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                         std::string_view description) override;
     void SetAlert() override {}
-    // Not yet handed to Windows screen readers.
-    void Announce(std::string_view) override {}
+    // As UI Automation's notification on the dialog's window.
+    void Announce(std::string_view text) override;
 
 private:
     void OnCommand(int id, int code, bool fromMenu) override;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/win32/native_bitmap.h"
+#include "platform/win32/native_menu.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -46,23 +49,6 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return TRUE;
 }
 
-HMENU BuildMenu(const std::vector<NativeMenuItem>& items, bool bar) {
-    HMENU menu = bar ? CreateMenu() : CreatePopupMenu();
-    for (const NativeMenuItem& item : items) {
-        // MF_END only marks the end of a level in a template.
-        const UINT flags = item.flags & ~static_cast<UINT>(MF_END);
-        if (flags & MF_POPUP) {
-            AppendMenuW(menu, flags, reinterpret_cast<UINT_PTR>(BuildMenu(item.popup, false)),
-                        item.text.c_str());
-        } else if (flags & MF_SEPARATOR) {
-            AppendMenuW(menu, flags, 0, nullptr);
-        } else {
-            AppendMenuW(menu, flags, item.id, item.text.c_str());
-        }
-    }
-    return menu;
-}
-
 // The faces a classic template names are bitmap fonts of a few sizes; the
 // dialog font of today's Windows stands in for them, at any scale.
 std::wstring FaceFor(const std::wstring& face) {
@@ -70,35 +56,6 @@ std::wstring FaceFor(const std::wstring& face) {
         return L"MS Shell Dlg 2";
     }
     return face;
-}
-
-// A 32-bit top-down DIB section holding `image` with each pixel a scale x
-// scale square. Null for an empty image.
-HBITMAP MakeBitmap(const PixelView& image, int scale) {
-    if (image.pixels == nullptr || image.width <= 0 || image.height <= 0) {
-        return nullptr;
-    }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.width * scale;
-    info.bmiHeader.biHeight = -image.height * scale;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap == nullptr) {
-        return nullptr;
-    }
-    auto* out = static_cast<std::uint32_t*>(bits);
-    const int width = image.width * scale;
-    for (int y = 0; y < image.height * scale; ++y) {
-        const std::uint32_t* row = image.pixels + static_cast<std::size_t>(y / scale) * image.width;
-        for (int x = 0; x < width; ++x) {
-            out[static_cast<std::size_t>(y) * width + x] = row[x / scale];
-        }
-    }
-    return bitmap;
 }
 
 }  // namespace
@@ -414,61 +371,6 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
             handled = false;
             return 0;
     }
-}
-
-std::wstring NativeText(NativeWindow window) {
-    const int length = GetWindowTextLengthW(H(window));
-    std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
-    const int copied = GetWindowTextW(H(window), text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return text;
-}
-
-void SetNativeText(NativeWindow window, const std::wstring& text) {
-    SetWindowTextW(H(window), text.c_str());
-}
-
-bool NativeIsEnabled(NativeWindow window) {
-    return IsWindowEnabled(H(window)) != FALSE;
-}
-
-void NativeEnable(NativeWindow window, bool enabled) {
-    EnableWindow(H(window), enabled ? TRUE : FALSE);
-}
-
-bool NativeIsVisible(NativeWindow window) {
-    return IsWindowVisible(H(window)) != FALSE;
-}
-
-void NativeShow(NativeWindow window, int command) {
-    ShowWindow(H(window), command);
-    if (command != SW_HIDE && command != SW_MINIMIZE && command != SW_SHOWMINIMIZED &&
-        GetParent(H(window)) == nullptr) {
-        SetForegroundWindow(H(window));
-    }
-}
-
-bool NativeIsIconic(NativeWindow window) {
-    return IsIconic(H(window)) != FALSE;
-}
-
-void NativeSetFocus(NativeWindow window) {
-    if (GetWindowLongPtrW(H(window), GWL_STYLE) & WS_CHILD) {
-        SetFocus(H(window));
-    } else {
-        SetForegroundWindow(H(window));
-    }
-}
-
-bool NativeHasFocus(NativeWindow window) {
-    return GetFocus() == H(window);
-}
-
-void NativeControlSize(NativeWindow window, int scale, int& width, int& height) {
-    RECT client{};
-    GetClientRect(H(window), &client);
-    width = client.right / scale;
-    height = client.bottom / scale;
 }
 
 }  // namespace platform::win32

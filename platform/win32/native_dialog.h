@@ -62,17 +62,4 @@ private:
     std::vector<Control> controls_;
 };
 
-// Operations on any of the program's windows, dialogs and controls alike.
-std::wstring NativeText(NativeWindow window);
-void SetNativeText(NativeWindow window, const std::wstring& text);
-bool NativeIsEnabled(NativeWindow window);
-void NativeEnable(NativeWindow window, bool enabled);
-bool NativeIsVisible(NativeWindow window);
-void NativeShow(NativeWindow window, int command);  // a ShowWindow command
-bool NativeIsIconic(NativeWindow window);
-void NativeSetFocus(NativeWindow window);
-bool NativeHasFocus(NativeWindow window);
-// A control's client size, in 96-dpi pixels of its dialog.
-void NativeControlSize(NativeWindow window, int scale, int& width, int& height);
-
 }  // namespace platform::win32

@@ -75,3 +75,54 @@ Rect BitmapSize(void* control) {
 }
 
 }  // namespace probe
+
+namespace probe {
+namespace {
+
+HMODULE StandIn() {
+    static HMODULE module = LoadLibraryW(StandInLibrary().c_str());
+    return module;
+}
+
+template <typename Function>
+Function StandInFunction(const char* name) {
+    HMODULE module = StandIn();
+    return module == nullptr
+               ? nullptr
+               : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+}  // namespace
+
+std::wstring StandInLibrary() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.resize(folder.find_last_of(L"\\/") + 1);
+    return folder + L"uia_stand_in.dll";
+}
+
+void ResetStandIn(bool listening) {
+    if (auto reset = StandInFunction<void (*)(BOOL)>("StandInReset")) {
+        reset(listening ? TRUE : FALSE);
+    }
+}
+
+Notification ReadStandIn() {
+    Notification n{-1, nullptr, L"", L"", -1, -1, false, -1};
+    auto calls = StandInFunction<int (*)()>("StandInCalls");
+    if (calls == nullptr) {
+        return n;  // the library is missing: calls stays -1
+    }
+    n.calls = calls();
+    n.window = StandInFunction<HWND (*)()>("StandInWindow")();
+    n.text = StandInFunction<const wchar_t* (*)()>("StandInText")();
+    n.activity = StandInFunction<const wchar_t* (*)()>("StandInActivity")();
+    n.kind = StandInFunction<int (*)()>("StandInKind")();
+    n.processing = StandInFunction<int (*)()>("StandInProcessing")();
+    n.ownProvider = StandInFunction<BOOL (*)()>("StandInOwnProvider")() != FALSE;
+    n.liveProviders = StandInFunction<LONG (*)()>("StandInLiveProviders")();
+    return n;
+}
+
+}  // namespace probe

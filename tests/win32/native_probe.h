@@ -36,3 +36,24 @@ std::wstring FirstMenuTitle(void* window);
 Rect BitmapSize(void* control);
 
 }  // namespace probe
+
+namespace probe {
+
+// The test library with UI Automation's notification functions
+// (uia_stand_in.dll beside the test program) and what it was handed.
+struct Notification {
+    int calls;
+    void* window;
+    std::wstring text;
+    std::wstring activity;
+    int kind;
+    int processing;
+    bool ownProvider;    // raised on the provider that UiaHostProviderFromHwnd gave
+    long liveProviders;  // handed out and not yet released
+};
+std::wstring StandInLibrary();
+// Forgets what it was handed; `listening` is what UiaClientsAreListening says.
+void ResetStandIn(bool listening);
+Notification ReadStandIn();
+
+}  // namespace probe

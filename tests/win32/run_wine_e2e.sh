@@ -175,6 +175,10 @@ if [[ $part == main ]]; then
     guide_opened() { program_alive && cmp -s "$work/opened.html" "$guide"; }
     poll 10 guide_opened || fail "F1 with the guide beside the program did not open it"
     find_named box tarvelo && fail "F1 with the guide showed a message box"
+    # What the shell started for the guide may have the focus, as a browser
+    # would: back to the program, as the user goes back, before the key.
+    xdotool windowactivate "$window" 2>/dev/null || true
+    poll 10 active_is "$window" || fail "the main window did not get the focus back after F1"
     xdotool key Escape
     program_ended_well "Escape after F1"
 else

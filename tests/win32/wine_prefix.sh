@@ -6,7 +6,10 @@
 #
 # makes the prefix <directory>/wine (which must not exist yet) and brings it
 # up, with Wine's Mono and Gecko installers turned off so that no dialog waits
-# for a click and nothing is fetched, and Wine's messages off. The caller
+# for a click and nothing is fetched, and Wine's messages off. Where
+# TARVELO_WINE_TEMPLATE names a prefix made so and stopped (wine_template.sh,
+# once per test run), the new prefix is a copy of it, which is much faster
+# than bringing one up and the same for the programs. The caller
 # removes <directory> itself; wine_prefix_stop ends the prefix's wineserver,
 # and must run before that (from the caller's EXIT trap).
 #
@@ -25,6 +28,11 @@ wine_prefix_start() {
     done
     export WINEPREFIX="$1/wine" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all WINEARCH=win64
     wine_prefix_up=1
+    if [[ -n ${TARVELO_WINE_TEMPLATE:-} && -f $TARVELO_WINE_TEMPLATE/system.reg ]]; then
+        # Times are kept, so that Wine sees the copy as up to date.
+        cp -a "$TARVELO_WINE_TEMPLATE" "$WINEPREFIX"
+        return
+    fi
     # Wine asks for its 32-bit half, which 64-bit programs do not need.
     wineboot -i >"$1/wineboot.log" 2>&1
     wineserver -w

@@ -1,0 +1,114 @@
+// What the program says to screen readers on Windows reaches UI Automation's
+// notification event: the text converted at the wide API, raised on the
+// dialog's window with the provider the system made for it, which is
+// released again. A test library stands in for uiautomationcore.dll and keeps
+// what it was handed; the system's own (Wine's here) is only called.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "native_probe.h"
+#include "platform/resources.h"
+#include "platform/win32/control_peer.h"
+#include "platform/win32/dialog_peer.h"
+#include "platform/win32/native_announcer.h"
+#include "platform/win32/native_dialog.h"
+#include "platform/window_factory.h"
+#include "res/resource.h"
+
+namespace {
+
+using platform::win32::DialogPeer;
+using platform::win32::NativeAnnouncer;
+
+class AnnouncementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NativeAnnouncer::UseLibrary(probe::StandInLibrary());
+        ASSERT_TRUE(NativeAnnouncer::Shared().Available());
+        probe::ResetStandIn(true);
+        const platform::DialogTemplate* dialog = platform::FindDialogTemplate(IDD_WAVE_DIALOG);
+        ASSERT_NE(dialog, nullptr);
+        hwnd_ = platform::CreateDialogWindow(*dialog, nullptr);
+        ASSERT_NE(hwnd_, nullptr);
+    }
+    void TearDown() override {
+        if (hwnd_ != nullptr) {
+            platform::DestroyDialogWindow(hwnd_);
+        }
+        NativeAnnouncer::UseLibrary({});  // the system's again
+    }
+    void* Native() const { return dynamic_cast<DialogPeer*>(hwnd_)->Native().Window(); }
+
+    HWND hwnd_ = nullptr;
+};
+
+TEST_F(AnnouncementTest, TheTextIsRaisedOnTheDialogsWindow) {
+    hwnd_->Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    const probe::Notification n = probe::ReadStandIn();
+    EXPECT_EQ(n.calls, 1);
+    EXPECT_EQ(n.window, Native());
+    EXPECT_EQ(n.text, L"Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    EXPECT_EQ(n.activity, L"Tarvelo.Announcement");
+    EXPECT_EQ(n.kind, 2);        // NotificationKind_ActionCompleted
+    EXPECT_EQ(n.processing, 3);  // NotificationProcessing_MostRecent: a later one replaces it
+    EXPECT_TRUE(n.ownProvider);
+    EXPECT_EQ(n.liveProviders, 0);
+}
+
+TEST_F(AnnouncementTest, AControlsGoesThroughItsDialog) {
+    hwnd_->FindControl(IDC_START)->Announce("Start");
+    const probe::Notification n = probe::ReadStandIn();
+    EXPECT_EQ(n.calls, 1);
+    EXPECT_EQ(n.window, Native());
+    EXPECT_EQ(n.text, L"Start");
+}
+
+TEST_F(AnnouncementTest, SingleByteTextsReachItAsTheirCharacters) {
+    hwnd_->Announce("ZL 50 \x96 j25 \xB0 \x80");
+    EXPECT_EQ(probe::ReadStandIn().text, L"ZL 50 \u2013 j25 \u00B0 \u20AC");
+}
+
+TEST_F(AnnouncementTest, EachTextGoesOutAndTheLastIsKept) {
+    hwnd_->Announce("Start");
+    hwnd_->Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    hwnd_->Announce("Accumulate");
+    const probe::Notification n = probe::ReadStandIn();
+    EXPECT_EQ(n.calls, 3);
+    EXPECT_EQ(n.text, L"Accumulate");
+    EXPECT_EQ(n.liveProviders, 0);
+}
+
+TEST_F(AnnouncementTest, NothingIsRaisedForAnEmptyTextOrWithoutListeners) {
+    hwnd_->Announce("");
+    EXPECT_EQ(probe::ReadStandIn().calls, 0);
+    probe::ResetStandIn(false);
+    hwnd_->Announce("Start");
+    const probe::Notification n = probe::ReadStandIn();
+    EXPECT_EQ(n.calls, 0);
+    EXPECT_EQ(n.liveProviders, 0);
+}
+
+// Older Windows lacks the function, or the library: the program goes on, silent.
+TEST_F(AnnouncementTest, AMissingLibrarySaysNothingAndBreaksNothing) {
+    NativeAnnouncer missing(L"C:\\nowhere\\uiautomationcore.dll");
+    EXPECT_FALSE(missing.Available());
+    EXPECT_FALSE(missing.Announce(Native(), L"Start"));
+    NativeAnnouncer::UseLibrary(L"C:\\nowhere\\uiautomationcore.dll");
+    hwnd_->Announce("Start");
+    EXPECT_TRUE(hwnd_->IsEnabled());
+}
+
+// Whether the system's library has the function and a client listens depends
+// on the system (Wine 8 here); the call must not harm the dialog either way.
+TEST_F(AnnouncementTest, TheSystemsLibraryIsCalledSafely) {
+    NativeAnnouncer::UseLibrary({});
+    hwnd_->Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    NativeAnnouncer system;
+    system.Announce(Native(), L"Start");
+    std::printf("system UI Automation notification: %s\n",
+                system.Available() ? "available" : "missing");
+    EXPECT_TRUE(hwnd_->IsEnabled());
+}
+
+}  // namespace
