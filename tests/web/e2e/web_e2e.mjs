@@ -39,6 +39,14 @@ async function waitForReadouts(page, expected) {
     ([k, s]) => document.querySelector(s).textContent === e[k]), WAIT, READOUTS, expected);
 }
 
+// What the page's live region says after a press: a screen reader speaks it.
+async function waitForAnnouncement(page, text) {
+  await page.waitForFunction((t) => {
+    const region = document.getElementById('tarvelo-announce');
+    return region !== null && region.getAttribute('aria-live') !== null && region.textContent === t;
+  }, WAIT, text);
+}
+
 async function typeLoad(page, text) {
   await page.click(BOX, { count: 3 });
   await page.evaluate((s) => document.querySelector(s).select(), BOX);
@@ -175,11 +183,13 @@ try {
     await typeLoad(page, '117');
     await pressStartStop(page, 'Stop');
     await waitForReadouts(page, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
+    await waitForAnnouncement(page, 'Started. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.');
     await waitForCanvasChange(page, 3);
   });
 
   await step('Stop: the canvas is exactly one frame of the waves (scale 1)', async () => {
     await pressStartStop(page, 'Start');
+    await waitForAnnouncement(page, 'Stopped. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.');
     // Stopped, the program sleeps until the user does something: no timer.
     await page.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
     await checkCanvas(page, work, 'stopped1', '117', 1);
