@@ -77,20 +77,20 @@ std::vector<std::size_t> CreationOrder(std::span<const ControlTemplate> controls
 
 DialogPeer::DialogPeer(const DialogTemplate& dialog, DialogPeer* owner)
     : owner_(owner), style_(dialog.style), surface_(COLOR_DIALOG_FACE) {
-    NativeDialogSpec spec;
-    spec.caption = ToWide(dialog.caption);
-    spec.style = dialog.style;
-    spec.exStyle = dialog.exStyle;
-    spec.clientWidth = DialogUnitsToPixelsX(dialog.cx);
-    spec.clientHeight = DialogUnitsToPixelsY(dialog.cy);
-    spec.font = NativeFont{dialog.font.pointSize, dialog.font.weight, dialog.font.italic,
-                           ToWide(dialog.font.face)};
+    NativeDialogLayout layout;
+    layout.caption = ToWide(dialog.caption);
+    layout.style = dialog.style;
+    layout.exStyle = dialog.exStyle;
+    layout.clientWidth = DialogUnitsToPixelsX(dialog.cx);
+    layout.clientHeight = DialogUnitsToPixelsY(dialog.cy);
+    layout.font = NativeFont{dialog.font.pointSize, dialog.font.weight, dialog.font.italic,
+                             ToWide(dialog.font.face)};
     if (dialog.menuId != 0) {
         if (const MenuTemplate* menu = FindMenuTemplate(dialog.menuId)) {
-            spec.menu = MenuItems(menu->items);
+            layout.menu = MenuItems(menu->items);
         }
     }
-    surface_.Resize(spec.clientWidth, spec.clientHeight);
+    surface_.Resize(layout.clientWidth, layout.clientHeight);
     surface_.SetPresenter([this](const std::vector<RECT>& areas) {
         std::vector<PixelRect> rects;
         rects.reserve(areas.size());
@@ -103,13 +103,13 @@ DialogPeer::DialogPeer(const DialogTemplate& dialog, DialogPeer* owner)
         controls_.push_back(std::make_unique<ControlPeer>(*this, control));
     }
     native_ = std::make_unique<NativeDialog>(
-        spec, owner == nullptr ? nullptr : owner->native_.get(), *this);
+        layout, owner == nullptr ? nullptr : owner->native_.get(), *this);
     if (!Made()) {
         return;
     }
     for (std::size_t i : CreationOrder(dialog.controls)) {
         const ControlTemplate& control = dialog.controls[i];
-        NativeControlSpec native{
+        NativeControlLayout native{
             KindOf(control.kind), control.id, ToWide(control.text), control.style, control.exStyle,
             PixelPlace(control),  {}};
         std::optional<PixelImage> picture;

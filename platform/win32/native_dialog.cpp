@@ -60,15 +60,15 @@ std::wstring FaceFor(const std::wstring& face) {
 
 }  // namespace
 
-NativeDialog::NativeDialog(const NativeDialogSpec& spec, const NativeDialog* owner,
+NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner,
                            DialogEvents& events)
-    : events_(events), spec_(spec), owner_(owner) {
+    : events_(events), layout_(layout), owner_(owner) {
     faceBrush_ = CreateSolidBrush(kFaceColour);
     EmptyTemplate dialog{};
     // WS_CLIPCHILDREN: the surface is shown around the controls, never over them.
     dialog.header.style =
-        (spec.style & ~static_cast<DWORD>(WS_VISIBLE | DS_SETFONT)) | WS_CLIPCHILDREN;
-    dialog.header.dwExtendedStyle = spec.exStyle;
+        (layout.style & ~static_cast<DWORD>(WS_VISIBLE | DS_SETFONT)) | WS_CLIPCHILDREN;
+    dialog.header.dwExtendedStyle = layout.exStyle;
     // The window is known by the handle the procedure stores before anything
     // else can reach it.
     window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialog.header,
@@ -77,9 +77,9 @@ NativeDialog::NativeDialog(const NativeDialogSpec& spec, const NativeDialog* own
     if (window_ == nullptr) {
         return;
     }
-    SetWindowTextW(H(window_), spec.caption.c_str());
-    if (!spec.menu.empty()) {
-        menu_ = BuildMenu(spec.menu, true);
+    SetWindowTextW(H(window_), layout.caption.c_str());
+    if (!layout.menu.empty()) {
+        menu_ = BuildMenu(layout.menu, true);
         SetMenu(H(window_), static_cast<HMENU>(menu_));
     }
     const UINT dpi = GetDpiForWindow(H(window_));
@@ -113,19 +113,19 @@ void NativeDialog::MakeFont() {
     if (font_ != nullptr) {
         DeleteObject(font_);
     }
-    const int pointSize = spec_.font.pointSize > 0 ? spec_.font.pointSize : 8;
+    const int pointSize = layout_.font.pointSize > 0 ? layout_.font.pointSize : 8;
     font_ = CreateFontW(-MulDiv(pointSize, 96 * scale_, 72), 0, 0, 0,
-                        spec_.font.weight > 0 ? spec_.font.weight : FW_NORMAL,
-                        spec_.font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        layout_.font.weight > 0 ? layout_.font.weight : FW_NORMAL,
+                        layout_.font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, FaceFor(spec_.font.face).c_str());
+                        DEFAULT_PITCH | FF_DONTCARE, FaceFor(layout_.font.face).c_str());
     SendMessageW(H(window_), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void NativeDialog::SizeClient() {
     HWND window = H(window_);
-    const int width = spec_.clientWidth * scale_;
-    const int height = spec_.clientHeight * scale_;
+    const int width = layout_.clientWidth * scale_;
+    const int height = layout_.clientHeight * scale_;
     RECT frame{0, 0, width, height};
     AdjustWindowRectExForDpi(
         &frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), menu_ != nullptr,
@@ -147,20 +147,21 @@ void NativeDialog::SizeClient() {
     }
 }
 
-NativeWindow NativeDialog::AddControl(const NativeControlSpec& spec) {
-    const wchar_t* windowClass = spec.kind == NativeControlKind::Button ? L"BUTTON"
-                                 : spec.kind == NativeControlKind::Edit ? L"EDIT"
-                                                                        : L"STATIC";
-    DWORD style = spec.style | WS_CHILD;
-    DWORD exStyle = spec.exStyle;
-    if (spec.kind == NativeControlKind::Edit && (style & WS_BORDER)) {
+NativeWindow NativeDialog::AddControl(const NativeControlLayout& layout) {
+    const wchar_t* windowClass = layout.kind == NativeControlKind::Button ? L"BUTTON"
+                                 : layout.kind == NativeControlKind::Edit ? L"EDIT"
+                                                                          : L"STATIC";
+    DWORD style = layout.style | WS_CHILD;
+    DWORD exStyle = layout.exStyle;
+    if (layout.kind == NativeControlKind::Edit && (style & WS_BORDER)) {
         // A bordered edit box in a dialog has the sunken edge of the system.
         style &= ~static_cast<DWORD>(WS_BORDER);
         exStyle |= WS_EX_CLIENTEDGE;
     }
-    HWND control = CreateWindowExW(
-        exStyle, windowClass, spec.text.c_str(), style, 0, 0, 0, 0, H(window_),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleW(nullptr), nullptr);
+    HWND control =
+        CreateWindowExW(exStyle, windowClass, layout.text.c_str(), style, 0, 0, 0, 0, H(window_),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(layout.id)),
+                        GetModuleHandleW(nullptr), nullptr);
     if (control == nullptr) {
         return nullptr;
     }
@@ -170,12 +171,12 @@ NativeWindow NativeDialog::AddControl(const NativeControlSpec& spec) {
         SetWindowPos(control, H(controls_.back().window), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    controls_.push_back(Control{control, spec, nullptr});
+    controls_.push_back(Control{control, layout, nullptr});
     // The picture's pixels belong to the caller; the control keeps a copy.
-    controls_.back().spec.picture = PixelView{};
+    controls_.back().layout.picture = PixelView{};
     Control& added = controls_.back();
-    if (spec.picture.pixels != nullptr) {
-        added.bitmap = MakeBitmap(spec.picture, scale_);
+    if (layout.picture.pixels != nullptr) {
+        added.bitmap = MakeBitmap(layout.picture, scale_);
         SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(added.bitmap));
     }
     PlaceControl(added);
@@ -183,7 +184,7 @@ NativeWindow NativeDialog::AddControl(const NativeControlSpec& spec) {
 }
 
 void NativeDialog::PlaceControl(Control& control) {
-    const PixelRect& r = control.spec.rect;
+    const PixelRect& r = control.layout.rect;
     int width = (r.right - r.left) * scale_;
     int height = (r.bottom - r.top) * scale_;
     if (control.bitmap != nullptr) {

@@ -13,7 +13,7 @@ namespace platform::win32 {
 class NativeDialog {
 public:
     // `owner` may be null. The window starts hidden.
-    NativeDialog(const NativeDialogSpec& spec, const NativeDialog* owner, DialogEvents& events);
+    NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner, DialogEvents& events);
     ~NativeDialog();
     NativeDialog(const NativeDialog&) = delete;
     NativeDialog& operator=(const NativeDialog&) = delete;
@@ -23,7 +23,7 @@ public:
     int Scale() const { return scale_; }
 
     // A control after those made before it, in tab and drawing order.
-    NativeWindow AddControl(const NativeControlSpec& spec);
+    NativeWindow AddControl(const NativeControlLayout& layout);
 
     // Shows the kept pixels inside each area on the screen.
     void Present(const std::vector<PixelRect>& areas);
@@ -41,7 +41,7 @@ public:
 private:
     struct Control {
         NativeWindow window;
-        NativeControlSpec spec;
+        NativeControlLayout layout;
         void* bitmap;  // of a picture, owned
     };
     void MakeFont();
@@ -51,7 +51,7 @@ private:
     void Blit(void* dc, const PixelView& view, PixelRect area) const;
 
     DialogEvents& events_;
-    NativeDialogSpec spec_;
+    NativeDialogLayout layout_;
     const NativeDialog* owner_;
     NativeWindow window_ = nullptr;
     void* menu_ = nullptr;

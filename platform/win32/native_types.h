@@ -42,7 +42,7 @@ struct NativeFont {
     std::wstring face;
 };
 
-struct NativeDialogSpec {
+struct NativeDialogLayout {
     std::wstring caption;
     std::uint32_t style = 0;  // the window styles of the system, as the template has them
     std::uint32_t exStyle = 0;
@@ -54,7 +54,7 @@ struct NativeDialogSpec {
 
 enum class NativeControlKind { Button, Edit, Static };
 
-struct NativeControlSpec {
+struct NativeControlLayout {
     NativeControlKind kind = NativeControlKind::Static;
     int id = -1;
     std::wstring text;
