@@ -8,6 +8,7 @@
 #include "export_error.h"
 #include "export_options.h"
 #include "exporter.h"
+#include "fatal_error.h"
 #include "interruption.h"
 #include "output_target.h"
 #include "platform/headless/session.h"
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
     const OutputTarget& target = std::get<OutputTarget>(resolved);
 
     CatchInterruptions();
-    // The session first: when it cannot start (a missing platform plugin
-    // ends the process), nothing has been written yet.
+    // The session first: when it cannot start (a missing platform plugin),
+    // nothing has been written yet.
+    platform::headless::OnFatalError(ExitOnFatalError);
     // Always without a screen, and one client pixel to one picture pixel,
     // whatever the desktop's settings say.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     int status = 1;
     try {
         StagedOutput staged(target);
+        const DiscardedOnFatalError discardedOnFatalError(staged);
         status = RunExport(command.options, target, staged);
     } catch (const std::exception& error) {
         // Whatever was staged is gone with `staged`.

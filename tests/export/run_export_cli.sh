@@ -104,13 +104,15 @@ synced=$(grep -c 'fsync(.*= 0' strace.txt || true)
 rm -r strace.txt synced
 
 # A session that cannot start (here: no platform plugin, through a qt.conf
-# beside a copy of the program) fails, and leaves nothing behind.
+# beside a copy of the program) fails with status 1 and Qt's message, not
+# by an abort, and leaves nothing behind.
 mkdir -m 755 "$work/noplugin"
 cp "$exporter" "$work/noplugin/tarvelo-export"
 printf '[Paths]\nPlugins = %s\n' "$work/no-plugins-here" >"$work/noplugin/qt.conf"
 status=0
 "$work/noplugin/tarvelo-export" --load 100 -o a.gif 2>err.txt || status=$?
-((status != 0)) || fail "the export succeeded without a platform plugin"
+((status == 1)) || fail "without a platform plugin the export ended with status $status, not 1"
+grep -q '^tarvelo-export: .*platform plugin' err.txt || fail "no message about the platform plugin: $(<err.txt)"
 rm err.txt
 [[ -z $(left_over) ]] || fail "left behind without a platform plugin: $(left_over)"
 

@@ -1,6 +1,7 @@
 // Where an export goes: a replaced directory keeps what the export did not
 // write, a replaced file keeps its mode, and an export that fails or records
 // fewer frames than asked leaves the target and its directory as they were.
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +16,10 @@
 
 #include "export/export_error.h"
 #include "export/exporter.h"
+#include "export/fatal_error.h"
 #include "export/output_target.h"
 #include "export/staged_output.h"
+#include "platform/headless/session.h"
 
 namespace {
 
@@ -199,6 +202,36 @@ TEST_F(ExportTarget, AnIncompleteRecordingWritesNothing) {
             EXPECT_NE(error.find(c.message), std::string::npos) << error;
             EXPECT_TRUE(Names(root_.string()).empty());
         }
+    }
+}
+
+// A fatal error of the framework in the middle of the recording (as Qt's
+// abort would end it) exits 1 with the message and leaves nothing behind.
+TEST_F(ExportTarget, AFatalErrorOfTheFrameworkExitsAndWritesNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* name : {"a.gif", "a.png", "a/"}) {
+        SCOPED_TRACE(name);
+        const OutputTarget target = Resolve(Path(name));
+        EXPECT_EXIT(
+            {
+                platform::headless::OnFatalError(tarvelo_export::ExitOnFatalError);
+                tarvelo_export::ExportOptions options;
+                options.loadText = "100";
+                options.firstFrame = 1;
+                options.lastFrame = 5;
+                StagedOutput staged(target);
+                const tarvelo_export::DiscardedOnFatalError discarded(staged);
+                tarvelo_export::RunExport(
+                    options, target, staged,
+                    [](const tarvelo_export::Recording&,
+                       const tarvelo_export::FrameHandlers& handlers) {
+                        handlers.onFrame(1, platform::Surface(4, 3, 0xFFFFFFFFu));
+                        qFatal("the framework gave up");
+                        return true;
+                    });
+            },
+            ::testing::ExitedWithCode(1), "tarvelo-export: the framework gave up");
+        EXPECT_TRUE(Names(root_.string()).empty());
     }
 }
 

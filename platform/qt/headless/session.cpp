@@ -10,6 +10,18 @@ namespace platform::headless {
 
 namespace {
 
+FatalErrorHandler g_onFatal = nullptr;
+QtMessageHandler g_qtHandler = nullptr;
+
+// Every message as Qt would handle it, but a fatal one goes to the handler
+// first.
+void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && g_onFatal != nullptr) {
+        g_onFatal(message.toLocal8Bit().constData());
+    }
+    g_qtHandler(type, context, message);
+}
+
 // Headless unless the caller chose a platform of its own.
 int& PrepareEnvironment(int& argc) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -20,6 +32,13 @@ int& PrepareEnvironment(int& argc) {
 }
 
 }  // namespace
+
+void OnFatalError(FatalErrorHandler handler) {
+    g_onFatal = handler;
+    if (g_qtHandler == nullptr) {
+        g_qtHandler = qInstallMessageHandler(HandleMessage);
+    }
+}
 
 struct Session::State {
     State(int& argc, char** argv) : application(PrepareEnvironment(argc), argv), session(&Clock()) {
