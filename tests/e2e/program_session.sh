@@ -208,10 +208,16 @@ click_close_box() {
 }
 pointer_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
 
-# The program's windows that the window manager still manages.
+# The program's windows that the window manager still manages; with no
+# window manager, any of its windows on the root.
 program_windows() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+    local id ids
+    if [[ -n $x_session_window_manager ]]; then
+        ids=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
+    else
+        ids=$(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }')
+    fi
+    for id in $ids; do
         [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"tarvelo"'* ]] && echo "$id"
     done
     return 0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starting and stopping a hundred times leaves memory flat: in a private X
-# session (Xvfb and openbox), type 100, then click Start/Stop for ten cycles
+# session (Xvfb alone), type 100, then click Start/Stop for ten cycles
 # to warm up and a hundred more, each running for about a tick. Read once
 # stopped after the warm-up and after the hundred cycles, these may grow by
 # at most: the program's resident memory (VmRSS) and its anonymous part (the
@@ -35,7 +35,13 @@ readonly warm_up=10 bound_kib=1024 bound_resources=10 load_impedance=100
 
 # shellcheck source-path=SCRIPTDIR source=program_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/program_session.sh"
-x_session_start e2e-memory xwininfo import cmp xrestop
+# No window manager: openbox holds each press on a client window in a
+# passive grab until it has focused and raised it, and on a busy machine
+# loses one of two presses 20 ms apart (Qt's input log, with
+# QT_LOGGING_RULES=qt.qpa.input.events=true, shows 18 of the 19 presses of a
+# round of cycles; with no window manager, 30 rounds of 19 all arrive). What
+# is measured here is the program's own memory and X resources.
+x_session_start --no-window-manager e2e-memory xwininfo import cmp xrestop
 
 program_start "$program" "$checker"
 click "$edit_x" "$edit_y"
@@ -67,30 +73,34 @@ resident_kib() {
         "/proc/$1/status"
 }
 
-# "<resources> <bytes>": what the X server holds for a process's connection
-# (windows, pixmaps, GCs, ...), from the X-Resource extension; fails if the
-# server lists no such client.
+# "<resources> <bytes>": what the X server holds for the connection that
+# made a window (windows, pixmaps, GCs, ...), from the X-Resource extension;
+# fails if the server lists no such client. The client is the one whose
+# resource IDs the window's ID falls in: with no window manager to set it,
+# xrestop knows no process ID.
 x_resources() {
-    xrestop -b -m 1 | awk -v pid="$1" '
-        /^[0-9]+ - / {
-            mine = match($0, /PID: *[0-9]+/) && substr($0, RSTART + 4, RLENGTH - 4) + 0 == pid
-            found = found || mine
-            next
-        }
-        !mine || $1 == "res_base" || $1 == "res_mask" { next }
+    local base mask count bytes
+    while read -r base mask count bytes; do
+        (((${1} & ~mask) == base)) && echo "$count $bytes" && return 0
+    done < <(xrestop -b -m 1 | awk '
+        function flush() { if (base != "") print base, mask, count + 0, bytes + 0 }
+        /^[0-9]+ - / { flush(); base = mask = bytes = ""; count = 0; next }
+        $1 == "res_base" { base = $NF; next }
+        $1 == "res_mask" { mask = $NF; next }
         /total bytes/ { gsub(/[^0-9]/, "", $NF); bytes = $NF; next }
         !/bytes/ { count += $NF }
-        END { if (!found) exit 1; print count, bytes }'
+        END { flush() }')
+    return 1
 }
 
 cycles "$warm_up"
 read -r rss_before anon_before <<<"$(resident_kib "$program_pid")"
-xres=$(x_resources "$program_pid") || fail "the X server lists no client of the program"
+xres=$(x_resources "$window") || fail "the X server lists no client of the program"
 read -r xres_before xbytes_before <<<"$xres"
 
 cycles "$cycles"
 read -r rss_after anon_after <<<"$(resident_kib "$program_pid")"
-xres=$(x_resources "$program_pid") || fail "the X server lists no client of the program"
+xres=$(x_resources "$window") || fail "the X server lists no client of the program"
 read -r xres_after xbytes_after <<<"$xres"
 
 # The frozen picture is exactly one frame of the waves: the ticks drew.

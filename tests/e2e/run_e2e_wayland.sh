@@ -87,7 +87,11 @@ seen "Escape on the help message box" dialog_enabled keyboard_back frame_shown
 
 click_title_button minimize
 poll 5 program_strips_gone || fail "the minimise button left the window on screen"
-sleep 0.3
+# Nothing to wait for here: four ticks' time (4 x 85 ms) pass with the window
+# minimised, for the timer to fire and the ticks to draw into a surface that
+# is not shown. The program must outlive them and, once back, show a frame
+# that the counter can have reached.
+sleep 0.34
 program_alive
 xdotool keydown super key Tab keyup super
 strips_back || fail "Super+Tab did not bring the window back"

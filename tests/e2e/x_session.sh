@@ -36,7 +36,7 @@ x_session_start() {
         *) echo "x_session_start: unknown option $1" >&2 && exit 2 ;;
         esac
     done
-    x_session_name=$1
+    x_session_name=$1 x_session_window_manager=$window_manager
     shift
     # shellcheck disable=SC2034 # for the scripts that work on X and on Wayland
     session_display=x11
