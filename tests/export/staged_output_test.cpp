@@ -208,7 +208,6 @@ TEST_F(ExportTarget, AnIncompleteRecordingWritesNothing) {
 // A fatal error of the framework in the middle of the recording (as Qt's
 // abort would end it) exits 1 with the message and leaves nothing behind.
 TEST_F(ExportTarget, AFatalErrorOfTheFrameworkExitsAndWritesNothing) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const char* name : {"a.gif", "a.png", "a/"}) {
         SCOPED_TRACE(name);
         const OutputTarget target = Resolve(Path(name));

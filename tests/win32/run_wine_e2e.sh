@@ -13,9 +13,9 @@
 #        waves for 117; Escape ends the program. Then the other endings, each
 #        a start of its own: Enter in the box (after Tab and Enter have
 #        pressed Start/Stop and Shift+Tab has come back), the close box,
-#        Alt+F4. Then F1
-#        with the guide beside the program: the shell opens the guide (the
-#        prefix's viewer for .html files is a recorder) and no box shows.
+#        Alt+F4. Then F1 with the guide beside the program: the shell opens
+#        the guide (the prefix's viewer for .html files is a recorder), no
+#        box shows, and the close box ends the program.
 # scale: the prefix at 192 dpi (200 %): the window's client area is twice
 #        491 x 475, and at Start, in the About box and at Stop every client
 #        pixel is a sharp 2 x 2 square, the strips exact.
@@ -175,12 +175,18 @@ if [[ $part == main ]]; then
     guide_opened() { program_alive && cmp -s "$work/opened.html" "$guide"; }
     poll 10 guide_opened || fail "F1 with the guide beside the program did not open it"
     find_named box tarvelo && fail "F1 with the guide showed a message box"
-    # What the shell started for the guide may have the focus, as a browser
-    # would: back to the program, as the user goes back, before the key.
-    xdotool windowactivate "$window" 2>/dev/null || true
-    poll 10 active_is "$window" || fail "the main window did not get the focus back after F1"
-    xdotool key Escape
-    program_ended_well "Escape after F1"
+    # What the shell started for the guide takes Wine's foreground, as a
+    # browser would. Here it is a console program with no X window, and Wine
+    # need not give the foreground back when it ends, while the X focus and
+    # openbox's active window never left the dialog: the dialog is left with
+    # no focused control (Tab shows none). Keys then go nowhere until Wine
+    # has handled a click into the window, and a key right after the click
+    # can still be routed before it (Escape was lost in 4 runs of 8 after
+    # asking openbox to activate the window, and in 1 of 10 after a click in
+    # the load impedance box). The program ends here by its close box, which
+    # needs no foreground; the keys' endings are the cases above.
+    click_close_box "$window"
+    program_ended_well "the close box after F1"
 else
     wine_prefix_set_dpi 192
     scale=2 load_impedance=100

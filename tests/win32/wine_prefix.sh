@@ -4,9 +4,10 @@
 #
 #   wine_prefix_start <directory>
 #
-# makes the prefix <directory>/wine (which must not exist yet) and brings it
-# up, with Wine's Mono and Gecko installers turned off so that no dialog waits
-# for a click and nothing is fetched, and Wine's messages off. Where
+# makes the prefix <directory>/wine (which must not exist yet), with Wine's
+# temporary files in <directory>/tmp, and brings it up, with Wine's Mono and
+# Gecko installers turned off so that no dialog waits for a click and nothing
+# is fetched, and Wine's messages off. Where
 # TARVELO_WINE_TEMPLATE names a prefix made so and stopped (wine_template.sh,
 # once per test run), the new prefix is a copy of it, which is much faster
 # than bringing one up and the same for the programs. The caller
@@ -27,6 +28,10 @@ wine_prefix_start() {
         }
     done
     export WINEPREFIX="$1/wine" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all WINEARCH=win64
+    # The wineserver makes its socket's directory (wine-XXXXXX) in TMPDIR and
+    # leaves it behind when it ends: inside <directory>, it goes with it.
+    mkdir -p "$1/tmp"
+    export TMPDIR="$1/tmp"
     wine_prefix_up=1
     if [[ -n ${TARVELO_WINE_TEMPLATE:-} && -f $TARVELO_WINE_TEMPLATE/system.reg ]]; then
         # Times are kept, so that Wine sees the copy as up to date.
