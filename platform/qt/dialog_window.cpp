@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/control_labels.h"
+#include "platform/control_peers.h"
 #include "platform/dialog_units.h"
 #include "platform/icon.h"
 #include "platform/message_pump.h"
@@ -179,20 +180,11 @@ void DialogWindow::SendCommand(int id) {
 }
 
 WindowPeer* DialogWindow::FindControl(int id) {
-    for (const auto& control : controls_) {
-        if (control->ControlId() == id) {
-            return control.get();
-        }
-    }
-    return nullptr;
+    return FindControlById(controls_, id);
 }
 
 std::vector<WindowPeer*> DialogWindow::Controls() {
-    std::vector<WindowPeer*> result;
-    for (const auto& control : controls_) {
-        result.push_back(control.get());
-    }
-    return result;
+    return ControlPeers(controls_);
 }
 
 std::string DialogWindow::Text() const {

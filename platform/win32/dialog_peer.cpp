@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/control_labels.h"
+#include "platform/control_peers.h"
 #include "platform/dialog_units.h"
 #include "platform/icon.h"
 #include "platform/image_decoding.h"
@@ -140,20 +141,11 @@ int DialogPeer::Scale() const {
 }
 
 WindowPeer* DialogPeer::FindControl(int id) {
-    for (const auto& control : controls_) {
-        if (control->ControlId() == id) {
-            return control.get();
-        }
-    }
-    return nullptr;
+    return FindControlById(controls_, id);
 }
 
 std::vector<WindowPeer*> DialogPeer::Controls() {
-    std::vector<WindowPeer*> result;
-    for (const auto& control : controls_) {
-        result.push_back(control.get());
-    }
-    return result;
+    return ControlPeers(controls_);
 }
 
 std::string DialogPeer::Text() const {
