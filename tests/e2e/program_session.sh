@@ -14,6 +14,7 @@
 #       the strips to hold still on screen, which gives the client origin in
 #       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
+#   open_file_menu                Alt+F, and under Wayland until the menu shows;
 #   press_start                   clicks Start, noting the time and the frame
 #                                 counter, so that frame_shown knows which
 #                                 frames can be on screen from then on;
@@ -44,7 +45,8 @@
 #                                 keys meant for it do not reach the main
 #                                 dialog;
 #     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
-#                                 disabled, as while a box of its is open.
+#                                 disabled, as while a box of its is open
+#                                 (one under the About box is not looked at).
 
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
@@ -103,6 +105,27 @@ program_origin_settled() {
 click() {
     xdotool mousemove $((ox + scale * $1 + scale / 2)) $((oy + scale * $2 + scale / 2)) click 1 \
         "${pointer_rest[@]}"
+}
+
+# Alt+F: the File menu opens. Under Wayland the keys are held until the menu
+# shows: the menu's popup asks the compositor for a grab with the serial of
+# the F key's press, and Weston refuses it (the popup is dismissed at once
+# and the keys after it reach the dialog) when a later key event, such as
+# Alt's release, came first, as on a busy machine with the keys of a chord
+# sent together. Its first item, Accumulate, is drawn over client pixels 2..40
+# x 20..45, where the dialog has nothing black.
+open_file_menu() {
+    if [[ $session_display != wayland ]]; then
+        xdotool key alt+f
+        return
+    fi
+    xdotool keydown alt keydown f
+    seen "Alt+F" file_menu_shown
+    xdotool keyup f keyup alt
+}
+file_menu_shown() {
+    [[ $(convert "$1" -crop "$((scale * 39))x$((scale * 26))+$((ox + scale * 2))+$((oy + scale * 20))" \
+        +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
 
 # Times in microseconds.
@@ -306,12 +329,40 @@ about_has_keyboard() {
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
 
-# The "V+" label, client pixels 443..463 x 91..106, has black pixels when
-# enabled and none when drawn disabled.
-label_black() {
+# Two labels far apart, "<x> <y> <width> <height>" in client pixels: "V+"
+# (443..463 x 91..106) and "Zo" (42..62 x 419..431). Enabled, a label has
+# black pixels; drawn disabled, none.
+readonly dialog_labels=("443 91 21 16" "42 419 21 13")
+label_black() { # <capture> <x> <y> <width> <height>
     [[ $(convert "$1" \
-        -crop "$((scale * 21))x$((scale * 16))+$((ox + scale * 443))+$((oy + scale * 91))" \
+        -crop "$((scale * $4))x$((scale * $5))+$((ox + scale * $2))+$((oy + scale * $3))" \
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
-dialog_enabled() { label_black "$1"; }
-dialog_disabled() { ! label_black "$1"; }
+# The About box that notice_shown found in the same capture covers the
+# label: the box reaches 18 pixels left of its notice's left edge, 342 right
+# of it, 170 above its top and 101 below. (A compositor may place the box
+# anywhere, Weston's at random; it cannot cover both labels.)
+under_about_box() { # <x> <y> <width> <height>
+    [[ -n ${notice_at:-} ]] || return 1
+    local notice_x notice_y left top
+    read -r notice_x notice_y <<<"$notice_at"
+    left=$((ox + scale * $1)) top=$((oy + scale * $2))
+    ((left + scale * $3 > notice_x - scale * 18 && left < notice_x + scale * 342 &&
+        top + scale * $4 > notice_y - scale * 170 && top < notice_y + scale * 101))
+}
+# shellcheck disable=SC2086 # a label's rectangle is four words
+dialog_enabled() {
+    local label
+    for label in "${dialog_labels[@]}"; do
+        label_black "$1" $label || return 1
+    done
+}
+# shellcheck disable=SC2086 # a label's rectangle is four words
+dialog_disabled() {
+    local label
+    for label in "${dialog_labels[@]}"; do
+        under_about_box $label && continue
+        label_black "$1" $label && return 1
+    done
+    return 0
+}

@@ -77,7 +77,8 @@ alt-f4)
     ;;
 about-*)
     # File > About from the keyboard: About is the item after Accumulate.
-    xdotool key alt+f Down Return
+    open_file_menu
+    xdotool key Down Return
     poll 5 find_about || fail "File > About showed no About box"
     poll 5 about_still || fail "the About box kept changing"
     rm -f "$work"/strips*.ppm

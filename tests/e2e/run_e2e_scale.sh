@@ -77,7 +77,8 @@ run_case() {
         rm -f "$work"/strips*.ppm
         poll 5 strips_changed || fail "$what: the strips did not move after Start"
         seen "$what, Start" frame_shown
-        xdotool key alt+f Down Return
+        open_file_menu
+        xdotool key Down Return
         seen "$what, File > About" notice_shown about_has_keyboard
         xdotool key Return
         seen "$what, Enter on the About box" notice_gone dialog_enabled

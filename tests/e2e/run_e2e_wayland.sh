@@ -65,7 +65,8 @@ start_running() {
 
 open_about() {
     # File > About from the keyboard: About is the item after Accumulate.
-    xdotool key alt+f Down Return
+    open_file_menu
+    xdotool key Down Return
     seen "File > About" notice_shown dialog_disabled about_has_keyboard
 }
 

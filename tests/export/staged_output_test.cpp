@@ -1,10 +1,10 @@
 // Where an export goes: a replaced directory keeps what the export did not
 // write, a replaced file keeps its mode, and an export that fails or records
 // fewer frames than asked leaves the target and its directory as they were.
-#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QtGlobal>
 
 #include <filesystem>
 #include <fstream>
@@ -220,14 +220,14 @@ TEST_F(ExportTarget, AFatalErrorOfTheFrameworkExitsAndWritesNothing) {
                 options.lastFrame = 5;
                 StagedOutput staged(target);
                 const tarvelo_export::DiscardedOnFatalError discarded(staged);
-                tarvelo_export::RunExport(
-                    options, target, staged,
-                    [](const tarvelo_export::Recording&,
-                       const tarvelo_export::FrameHandlers& handlers) {
-                        handlers.onFrame(1, platform::Surface(4, 3, 0xFFFFFFFFu));
-                        qFatal("the framework gave up");
-                        return true;
-                    });
+                tarvelo_export::RunExport(options, target, staged,
+                                          [](const tarvelo_export::Recording&,
+                                             const tarvelo_export::FrameHandlers& handlers) {
+                                              handlers.onFrame(
+                                                  1, platform::Surface(4, 3, 0xFFFFFFFFu));
+                                              qFatal("the framework gave up");
+                                              return true;
+                                          });
             },
             ::testing::ExitedWithCode(1), "tarvelo-export: the framework gave up");
         EXPECT_TRUE(Names(root_.string()).empty());
