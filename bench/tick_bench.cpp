@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "animation/wave_state.h"
-#include "platform/CWnd.h"
+#include "platform/framework/CWnd.h"
 #include "platform/headless/session.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"

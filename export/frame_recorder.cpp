@@ -2,7 +2,7 @@
 
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/headless/recording.h"
 #include "res/resource.h"

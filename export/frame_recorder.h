@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 namespace tarvelo_export {
 

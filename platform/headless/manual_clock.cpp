@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 
 namespace platform::headless {
 

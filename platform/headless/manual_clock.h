@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace platform::headless {
 

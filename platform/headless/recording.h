@@ -14,8 +14,8 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/surface.h"
-#include "platform/win_types.h"
+#include "platform/core/surface.h"
+#include "platform/framework/win_types.h"
 
 class CWnd;
 

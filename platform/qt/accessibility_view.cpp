@@ -4,7 +4,7 @@
 #include <QAccessibleInterface>
 #include <stdexcept>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 #include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 

@@ -1,8 +1,8 @@
-#include "platform/application.h"
+#include "platform/backend/application.h"
 
 #include <QApplication>
 
-#include "platform/CWinApp.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/qt/framework_session.h"
 #include "platform/qt/launch_environment.h"
 

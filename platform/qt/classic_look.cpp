@@ -9,8 +9,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "platform/desktop_services.h"
-#include "platform/dialog_units.h"
+#include "platform/backend/desktop_services.h"
+#include "platform/core/dialog_units.h"
 #include "platform/qt/text_conversion.h"
 
 namespace platform::qt {

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "platform/resource_types.h"
+#include "platform/framework/resource_types.h"
 
 namespace platform::qt {
 

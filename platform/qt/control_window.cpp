@@ -5,14 +5,14 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "platform/dialog_units.h"
-#include "platform/image_decoding.h"
-#include "platform/message_pump.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/image_decoding.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/picture_label.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/resources.h"
-#include "platform/win_styles.h"
 
 namespace platform::qt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 #include "platform/qt/dialog_window.h"
 
 namespace platform::qt {

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 #include "platform/qt/dialog_window.h"
 
 namespace platform::qt {

@@ -9,19 +9,19 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/control_labels.h"
-#include "platform/control_peers.h"
-#include "platform/dialog_units.h"
-#include "platform/icon.h"
-#include "platform/message_pump.h"
+#include "platform/backend/control_peers.h"
+#include "platform/core/control_labels.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/icon.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/qt/classic_look.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/plain_icon_engine.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/resources.h"
-#include "platform/win_styles.h"
 
 namespace platform::qt {
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend/window_peer.h"
 #include "platform/qt/announcement.h"
 #include "platform/qt/control_window.h"
 #include "platform/qt/drawn_regions.h"
-#include "platform/window_peer.h"
 
 class QMenuBar;
 

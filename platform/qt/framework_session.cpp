@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 #include "platform/qt/accessible_factory.h"
 #include "platform/qt/classic_look.h"
 #include "platform/qt/display_connection.h"

@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/message_pump.h"
+#include "platform/framework/win_messages.h"
 #include "platform/headless/recording.h"
-#include "platform/message_pump.h"
 #include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/drawn_regions.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/win_messages.h"
 
 namespace platform::testing {
 namespace {

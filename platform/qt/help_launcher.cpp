@@ -2,7 +2,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "platform/desktop_services.h"
+#include "platform/backend/desktop_services.h"
 #include "platform/qt/launch_environment.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/win_styles.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/win_styles.h"
 
 namespace platform::qt {
 namespace {

@@ -2,8 +2,8 @@
 // WM_COMMAND with the item's id and code 0 to the dialog.
 #pragma once
 
-#include "platform/resource_types.h"
-#include "platform/win_types.h"
+#include "platform/framework/resource_types.h"
+#include "platform/framework/win_types.h"
 
 class QMenuBar;
 class QWidget;

@@ -3,8 +3,8 @@
 
 #include <QTimer>
 
-#include "platform/clock.h"
-#include "platform/event_source.h"
+#include "platform/backend/event_source.h"
+#include "platform/core/clock.h"
 
 namespace platform::qt {
 

@@ -15,8 +15,8 @@
 #include <QWindow>
 #include <chrono>
 
-#include "platform/device_context.h"
-#include "platform/message_pump.h"
+#include "platform/core/device_context.h"
+#include "platform/core/message_pump.h"
 #include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/text_conversion.h"

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "platform/surface.h"
-#include "platform/win_types.h"
+#include "platform/core/surface.h"
+#include "platform/framework/win_types.h"
 
 namespace platform::testing {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/image_decoding.h"
-#include "platform/win_types.h"
+#include "platform/core/image_decoding.h"
+#include "platform/framework/win_types.h"
 
 namespace platform::testing {
 

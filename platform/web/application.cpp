@@ -1,12 +1,12 @@
-#include "platform/application.h"
+#include "platform/backend/application.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 
-#include "platform/CWinApp.h"
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_event_source.h"
 

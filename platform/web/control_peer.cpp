@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "platform/dialog_units.h"
-#include "platform/image_decoding.h"
-#include "platform/message_pump.h"
-#include "platform/resources.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/image_decoding.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/web/canvas_presenter.h"
-#include "platform/win_styles.h"
 
 namespace platform::web {
 namespace {

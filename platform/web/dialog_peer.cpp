@@ -3,14 +3,14 @@
 #include <map>
 #include <utility>
 
-#include "platform/control_labels.h"
-#include "platform/control_peers.h"
-#include "platform/dialog_units.h"
-#include "platform/message_pump.h"
-#include "platform/resources.h"
+#include "platform/backend/control_peers.h"
+#include "platform/core/control_labels.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/web/announcer.h"
 #include "platform/web/page_bridge.h"
-#include "platform/win_styles.h"
 
 namespace platform::web {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/resource_types.h"
+#include "platform/backend/window_peer.h"
+#include "platform/framework/resource_types.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/control_peer.h"
-#include "platform/window_peer.h"
 
 namespace platform::web {
 

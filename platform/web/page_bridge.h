@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/framework/win_types.h"
 #include "platform/web/page_text.h"
-#include "platform/win_types.h"
 
 namespace platform::web {
 

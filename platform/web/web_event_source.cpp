@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 #include "platform/web/dialog_peer.h"
 #include "platform/web/page_bridge.h"
 

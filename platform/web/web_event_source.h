@@ -3,8 +3,8 @@
 // suspended meanwhile), woken by input or by the next timer's setTimeout.
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/event_source.h"
+#include "platform/backend/event_source.h"
+#include "platform/core/clock.h"
 
 namespace platform::web {
 

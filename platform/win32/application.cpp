@@ -1,7 +1,7 @@
-#include "platform/application.h"
+#include "platform/backend/application.h"
 
-#include "platform/CWinApp.h"
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/win32/native_event_source.h"
 #include "platform/win32/native_shell.h"
 

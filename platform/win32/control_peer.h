@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/control_wrapper.h"
-#include "platform/resource_types.h"
+#include "platform/backend/control_wrapper.h"
+#include "platform/backend/window_peer.h"
+#include "platform/framework/resource_types.h"
 #include "platform/win32/native_types.h"
-#include "platform/window_peer.h"
 
 namespace platform::win32 {
 

@@ -3,18 +3,18 @@
 #include <optional>
 #include <utility>
 
-#include "platform/control_labels.h"
-#include "platform/control_peers.h"
-#include "platform/dialog_units.h"
-#include "platform/icon.h"
-#include "platform/image_decoding.h"
-#include "platform/message_pump.h"
-#include "platform/resources.h"
+#include "platform/backend/control_peers.h"
+#include "platform/core/control_labels.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/icon.h"
+#include "platform/core/image_decoding.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
-#include "platform/win_styles.h"
 
 namespace platform::win32 {
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/resource_types.h"
+#include "platform/backend/window_peer.h"
+#include "platform/framework/resource_types.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/native_types.h"
-#include "platform/window_peer.h"
 
 namespace platform::win32 {
 

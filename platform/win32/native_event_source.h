@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/event_source.h"
+#include "platform/backend/event_source.h"
+#include "platform/core/clock.h"
 
 namespace platform::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_services.h"
+#include "platform/backend/desktop_services.h"
 #include "platform/win32/native_shell.h"
 
 namespace platform {

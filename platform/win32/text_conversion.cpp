@@ -1,6 +1,6 @@
 #include "platform/win32/text_conversion.h"
 
-#include "platform/text_1252.h"
+#include "platform/core/text_1252.h"
 
 namespace platform::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/window_factory.h"
+#include "platform/backend/window_factory.h"
 
 #include <memory>
 

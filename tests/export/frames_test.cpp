@@ -13,7 +13,7 @@
 #include "export/frame_recorder.h"
 #include "export/usage_text.h"
 #include "model/line_parameters.h"
-#include "platform/pixel_color.h"
+#include "platform/core/pixel_color.h"
 #include "platform/testing/headless_dialog.h"
 #include "platform/testing/window_driver.h"
 #include "recorded_frames.h"

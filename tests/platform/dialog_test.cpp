@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/desktop_services.h"
-#include "platform/dialog_units.h"
-#include "platform/icon.h"
-#include "platform/message_pump.h"
+#include "platform/backend/desktop_services.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/icon.h"
+#include "platform/core/message_pump.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"

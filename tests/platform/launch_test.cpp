@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/desktop_services.h"
+#include "platform/backend/desktop_services.h"
 #include "platform/qt/display_connection.h"
 #include "platform/qt/launch_environment.h"
 

@@ -1,7 +1,7 @@
 #include "test_dialogs.h"
 
 #include "image_files.h"
-#include "platform/resources.h"
+#include "platform/framework/resources.h"
 
 namespace test_dialogs {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework.h"
-#include "platform/resource_types.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/resource_types.h"
 
 namespace test_dialogs {
 

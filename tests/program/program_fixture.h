@@ -10,7 +10,7 @@
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
 #include "main_dialog_picture.h"
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"

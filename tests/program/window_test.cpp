@@ -1,10 +1,10 @@
 // The program's windows: start-up focus, every way of ending, the About box
 // over a running animation, help, icons and labels.
 #include "model/line_parameters.h"
-#include "platform/CWnd.h"
-#include "platform/icon.h"
-#include "platform/message_pump.h"
-#include "platform/pixel_color.h"
+#include "platform/core/icon.h"
+#include "platform/core/message_pump.h"
+#include "platform/core/pixel_color.h"
+#include "platform/framework/CWnd.h"
 #include "program_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/CPaintDC.h"
-#include "platform/CWnd.h"
-#include "platform/message_pump.h"
+#include "platform/backend/window_peer.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/CPaintDC.h"
+#include "platform/framework/CWnd.h"
 #include "platform/testing/manual_clock.h"
-#include "platform/window_peer.h"
 
 namespace {
 

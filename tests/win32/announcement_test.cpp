@@ -8,12 +8,12 @@
 #include <cstdio>
 
 #include "native_probe.h"
-#include "platform/resources.h"
+#include "platform/backend/window_factory.h"
+#include "platform/framework/resources.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {

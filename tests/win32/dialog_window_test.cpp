@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "native_probe.h"
-#include "platform/dialog_units.h"
-#include "platform/resources.h"
+#include "platform/backend/window_factory.h"
+#include "platform/core/dialog_units.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_dialog.h"
-#include "platform/win_styles.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <exception>
 #include <stdexcept>
 
-#include "platform/CDialog.h"
-#include "platform/message_pump.h"
+#include "platform/backend/window_peer.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/CDialog.h"
+#include "platform/framework/win_messages.h"
 #include "platform/qt/dialog_lookup.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/win_messages.h"
-#include "platform/window_peer.h"
 
 namespace platform::headless {
 namespace {

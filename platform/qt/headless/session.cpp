@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/desktop_services.h"
+#include "platform/backend/desktop_services.h"
 #include "platform/headless/manual_clock.h"
 #include "platform/qt/framework_session.h"
 
