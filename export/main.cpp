@@ -11,7 +11,8 @@
 #include "fatal_error.h"
 #include "interruption.h"
 #include "output_target.h"
-#include "platform/headless/session.h"
+#include "platform/core/fatal_error.h"
+#include "platform/core/offscreen_session.h"
 #include "staged_output.h"
 #include "usage_text.h"
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     CatchInterruptions();
     // The session first: when it cannot start (a missing platform plugin),
     // nothing has been written yet.
-    platform::headless::OnFatalError(ExitOnFatalError);
+    platform::OnFatalError(ExitOnFatalError);
     // Always without a screen, and one client pixel to one picture pixel,
     // whatever the desktop's settings say.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     static char name[] = "tarvelo-export";
     static char* qtArgv[] = {name, nullptr};
     static int qtArgc = 1;
-    platform::headless::Session session(qtArgc, qtArgv);
+    platform::OffscreenSession session(qtArgc, qtArgv);
 
     int status = 1;
     try {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/backend/desktop_services.h"
-#include "platform/backend/window_peer.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/dialog_peer.h"
 #include "platform/framework/CDialog.h"
 #include "platform/framework/win_styles.h"
 
@@ -20,7 +20,7 @@ public:
         constexpr std::int16_t kButtonWidth = 50;
         constexpr std::int16_t kButtonHeight = 14;
         constexpr std::int16_t kTextHeight = 8;
-        const int textWidth = (MeasureTextWidth(text_) * 2 + 2) / 3 + 2;
+        const int textWidth = (TheBackend().MeasureTextWidth(text_) * 2 + 2) / 3 + 2;
         const auto width = static_cast<std::int16_t>(std::clamp(textWidth + 2 * kMargin, 120, 600));
         const auto buttonTop = static_cast<std::int16_t>(kMargin + kTextHeight + kMargin);
         controls_[0] = ControlTemplate{ControlClass::Static,
@@ -41,12 +41,20 @@ public:
                                        buttonTop,
                                        kButtonWidth,
                                        kButtonHeight};
-        template_ = DialogTemplate{
-            0,        false,    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-            0,        0,        0,
-            0,        width,    static_cast<std::int16_t>(buttonTop + kButtonHeight + 7),
-            0,        caption_, FontSpec{8, 0, false, 1, "MS Sans Serif"},
-            controls_};
+        template_ = DialogTemplate{0,
+                                   false,
+                                   WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   width,
+                                   static_cast<std::int16_t>(buttonTop + kButtonHeight + 7),
+                                   0,
+                                   caption_,
+                                   FontSpec{8, 0, false, 1, "MS Sans Serif"},
+                                   controls_,
+                                   TextEncoding::Utf8};
         InitModalIndirect(&template_);
     }
 
@@ -62,7 +70,7 @@ public:
 protected:
     // A screen reader reads the box's text out as it opens.
     BOOL OnInitDialog() override {
-        m_hWnd->SetAlert();
+        m_hWnd->AsDialog()->SetAlert();
         return CDialog::OnInitDialog();
     }
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Runs the box modally, owned by `owner` (may be null); returns IDOK.
+// Runs the box modally, owned by `owner` (may be null); returns IDOK. The
+// texts are UTF-8.
 int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption);
 
 }  // namespace platform

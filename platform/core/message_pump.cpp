@@ -1,9 +1,9 @@
 #include "platform/core/message_pump.h"
 
 #include <algorithm>
-#include <chrono>
 
-#include "platform/backend/window_peer.h"
+#include "platform/backend/dialog_peer.h"
+#include "platform/core/steady_clock.h"
 #include "platform/framework/CWnd.h"
 
 namespace platform {
@@ -14,12 +14,8 @@ MessagePump& MessagePump::Instance() {
 }
 
 std::int64_t MessagePump::NowMs() const {
-    if (clock_ != nullptr) {
-        return clock_->NowMs();
-    }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    static const SteadyClock steady;
+    return (clock_ != nullptr ? clock_ : &steady)->NowMs();
 }
 
 void MessagePump::SetEventSource(EventSource* source) {
@@ -77,8 +73,7 @@ bool MessagePump::DeliverPosted() {
 
 bool MessagePump::DeliverPaint() {
     for (HWND hwnd : topLevels_) {
-        ClientSurface* surface = hwnd->Surface();
-        if (surface != nullptr && surface->NeedsPaint()) {
+        if (hwnd->Dialog().Surface().NeedsPaint()) {
             SendMessageTo(hwnd, WM_PAINT, 0, 0);
             return true;
         }
@@ -122,8 +117,7 @@ bool MessagePump::HasMessage() const {
         return true;
     }
     for (HWND hwnd : topLevels_) {
-        const ClientSurface* surface = hwnd->Surface();
-        if (surface != nullptr && surface->NeedsPaint()) {
+        if (hwnd->Dialog().Surface().NeedsPaint()) {
             return true;
         }
     }

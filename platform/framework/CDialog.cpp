@@ -1,7 +1,7 @@
 #include "platform/framework/CDialog.h"
 
-#include "platform/backend/window_factory.h"
-#include "platform/backend/window_peer.h"
+#include "platform/backend/dialog_peer.h"
+#include "platform/core/dialog_windows.h"
 #include "platform/core/message_pump.h"
 #include "platform/framework/resources.h"
 #include "platform/framework/win_styles.h"
@@ -51,7 +51,7 @@ INT_PTR CDialog::DoModal() {
 
     SendMessage(WM_INITDIALOG);
     if (!m_bEnded) {
-        m_hWnd->Center();
+        m_hWnd->AsDialog()->Center();
         m_hWnd->Show(SW_SHOW);
         Invalidate(TRUE);
         pump.RunModalLoop(m_bEnded);
@@ -76,9 +76,11 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
     if (!OnInitDialog()) {
         return FALSE;
     }
-    for (HWND control : m_hWnd->Controls()) {
-        if ((control->Style() & WS_TABSTOP) && (control->Style() & WS_VISIBLE) &&
-            control->IsEnabled()) {
+    // The controls' styles as they are now: OnInitDialog may have hidden or
+    // disabled some.
+    for (const auto& control : m_hWnd->AsDialog()->Controls()) {
+        const DWORD style = control->Style();
+        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
             control->SetFocus();
             break;
         }

@@ -1,13 +1,13 @@
 #include "platform/framework/CPaintDC.h"
 
-#include "platform/backend/window_peer.h"
+#include "platform/backend/dialog_peer.h"
 #include "platform/core/device_context.h"
 #include "platform/framework/CWnd.h"
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_ps{} {
     platform::ClientSurface* surface = nullptr;
-    if (pWnd != nullptr && pWnd->m_hWnd != nullptr) {
-        surface = pWnd->m_hWnd->Surface();
+    if (pWnd != nullptr && pWnd->m_hWnd != nullptr && pWnd->m_hWnd->AsDialog() != nullptr) {
+        surface = &pWnd->m_hWnd->AsDialog()->Surface();
     }
     bool erased = false;
     platform::Region area = surface != nullptr ? surface->BeginPaint(&erased) : platform::Region();

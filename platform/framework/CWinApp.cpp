@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/backend/desktop_services.h"
+#include "platform/backend/backend.h"
 #include "platform/backend/window_peer.h"
+#include "platform/core/help.h"
 #include "platform/core/icon.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_pump.h"
+#include "platform/core/utf8.h"
 #include "platform/framework/CDialog.h"
 
 namespace {
@@ -18,32 +20,8 @@ CWinApp*& CurrentApp() {
 }
 
 std::string ProgramName() {
-    const std::filesystem::path file = platform::ProgramFile();
+    const std::filesystem::path file = platform::TheBackend().ProgramFile();
     return file.empty() ? "program" : file.stem().string();
-}
-
-// The help is an HTML page named after the program. An installed program
-// <prefix>/bin/<name> keeps it with its data, in <prefix>/share/<name>/; in a
-// build tree it lies beside the program. Both places come from the program's
-// own file only, never from the environment or the working directory, so
-// that nothing outside the installation chooses what F1 opens. Empty when
-// neither holds the page.
-std::filesystem::path HelpFile() {
-    const std::filesystem::path program = platform::ProgramFile();
-    if (program.empty()) {
-        return {};
-    }
-    const std::filesystem::path name = program.stem();
-    const std::filesystem::path page = std::filesystem::path(name).concat(".html");
-    const std::filesystem::path directory = program.parent_path();
-    for (const std::filesystem::path& file :
-         {directory.parent_path() / "share" / name / page, directory / page}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) {
-            return file;
-        }
-    }
-    return {};
 }
 
 // The template id of the dialog that has the focus: the innermost one running.
@@ -94,7 +72,7 @@ int CWinApp::ExitInstance() {
 }
 
 BOOL CWinApp::Enable3dControlsStatic() {
-    platform::ApplyClassicLook();
+    platform::TheBackend().ApplyClassicLook();
     return TRUE;
 }
 
@@ -104,19 +82,29 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
 
 void CWinApp::OnHelp() {
     const DWORD topic = HID_BASE_RESOURCE + FocusedDialogTemplate();
-    const std::filesystem::path file = HelpFile();
-    if (file.empty() || !platform::LaunchHelp(file, topic)) {
-        AfxMessageBox("Failed to launch help.");
+    const std::filesystem::path file = platform::HelpFile();
+    const auto failed = [] { AfxMessageBox("Failed to launch help."); };
+    if (file.empty() || !platform::LaunchHelp(file, topic, failed)) {
+        failed();
     }
 }
 
-int AfxMessageBox(LPCTSTR lpszText, UINT) {
+int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
+    const std::string text = platform::Windows1252ToUtf8(lpszText == nullptr ? "" : lpszText);
+    return AfxMessageBox(
+        std::u8string_view(reinterpret_cast<const char8_t*>(text.data()), text.size()), nType);
+}
+
+int AfxMessageBox(std::u8string_view text, UINT) {
     // The box belongs to the dialog that takes input now, the innermost one
     // running, so that nothing else takes input while it is open.
     const auto& modal = platform::MessagePump::Instance().ModalDialogs();
     CWnd* main = AfxGetMainWnd();
     HWND owner = !modal.empty() ? modal.back() : main == nullptr ? nullptr : main->m_hWnd;
     CWinApp* app = AfxGetApp();
-    return platform::ShowMessageBox(owner, lpszText == nullptr ? "" : lpszText,
-                                    app == nullptr ? "" : app->m_strAppName);
+    return platform::ShowMessageBox(
+        owner,
+        platform::ToWellFormedUtf8(
+            std::string_view(reinterpret_cast<const char*>(text.data()), text.size())),
+        platform::Windows1252ToUtf8(app == nullptr ? "" : app->m_strAppName));
 }

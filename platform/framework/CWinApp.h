@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/framework/CCmdTarget.h"
 
@@ -43,5 +44,7 @@ private:
 
 CWinApp* AfxGetApp();
 
-// Shows a message box owned by the main window; returns the button chosen.
+// Shows a message box owned by the dialog that takes input, else the main
+// window; returns the button chosen. The text is Windows-1252, or Unicode.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
+int AfxMessageBox(std::u8string_view text, UINT nType = MB_OK);

@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend/window_factory.h"
-#include "platform/backend/window_peer.h"
+#include "platform/backend/dialog_peer.h"
 #include "platform/core/device_context.h"
+#include "platform/core/dialog_windows.h"
 #include "platform/core/message_pump.h"
+#include "platform/core/utf8.h"
 #include "platform/framework/CWinApp.h"
 
 namespace {
@@ -21,6 +22,14 @@ struct CurrentMessage {
     WPARAM wParam;
     LPARAM lParam;
 };
+
+// The program's single-byte texts and the seam's UTF-8.
+std::string Utf8Of(std::u8string_view text) {
+    return std::string(text.begin(), text.end());
+}
+std::u8string AsU8(std::string_view utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
 
 std::vector<CurrentMessage>& CurrentMessages() {
     static std::vector<CurrentMessage> stack;
@@ -69,7 +78,10 @@ const MessageMap* CWnd::GetThisMessageMap() {
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
-    return m_hWnd == nullptr ? nullptr : FromHandle(m_hWnd->FindControl(nID));
+    if (m_hWnd == nullptr || m_hWnd->AsDialog() == nullptr) {
+        return nullptr;
+    }
+    return FromHandle(m_hWnd->AsDialog()->FindControl(nID));
 }
 
 int CWnd::GetDlgCtrlID() const {
@@ -80,7 +92,8 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
     if (lpszStringBuf == nullptr || nMaxCount <= 0) {
         return 0;
     }
-    const std::string text = m_hWnd == nullptr ? std::string() : m_hWnd->Text();
+    std::string text;
+    GetWindowText(text);
     const std::size_t count = std::min(text.size(), static_cast<std::size_t>(nMaxCount - 1));
     std::memcpy(lpszStringBuf, text.data(), count);
     lpszStringBuf[count] = '\0';
@@ -88,21 +101,70 @@ int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
 }
 
 void CWnd::GetWindowText(std::string& rString) const {
-    rString = m_hWnd == nullptr ? std::string() : m_hWnd->Text();
+    rString = m_hWnd == nullptr ? std::string() : platform::Utf8ToWindows1252(m_hWnd->Text());
+}
+
+void CWnd::GetWindowText(std::u8string& rString) const {
+    rString = m_hWnd == nullptr ? std::u8string() : AsU8(m_hWnd->Text());
 }
 
 int CWnd::GetWindowTextLength() const {
-    return m_hWnd == nullptr ? 0 : static_cast<int>(m_hWnd->Text().size());
+    return m_hWnd == nullptr ? 0 : static_cast<int>(platform::CountUtf8Characters(m_hWnd->Text()));
 }
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
     if (m_hWnd != nullptr) {
-        m_hWnd->SetText(lpszString == nullptr ? "" : lpszString);
+        m_hWnd->SetText(platform::Windows1252ToUtf8(lpszString == nullptr ? "" : lpszString));
+    }
+}
+
+void CWnd::SetWindowText(std::u8string_view text) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->SetText(platform::ToWellFormedUtf8(Utf8Of(text)));
+    }
+}
+
+int CWnd::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const {
+    const CWnd* item = GetDlgItem(nID);
+    if (item == nullptr) {
+        if (lpStr != nullptr && nMaxCount > 0) {
+            lpStr[0] = '\0';
+        }
+        return 0;
+    }
+    return item->GetWindowText(lpStr, nMaxCount);
+}
+
+void CWnd::GetDlgItemText(int nID, std::string& rString) const {
+    rString.clear();
+    if (const CWnd* item = GetDlgItem(nID)) {
+        item->GetWindowText(rString);
+    }
+}
+
+void CWnd::GetDlgItemText(int nID, std::u8string& rString) const {
+    rString.clear();
+    if (const CWnd* item = GetDlgItem(nID)) {
+        item->GetWindowText(rString);
+    }
+}
+
+void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
+    if (CWnd* item = GetDlgItem(nID)) {
+        item->SetWindowText(lpszString);
+    }
+}
+
+void CWnd::SetDlgItemText(int nID, std::u8string_view text) {
+    if (CWnd* item = GetDlgItem(nID)) {
+        item->SetWindowText(text);
     }
 }
 
 BOOL CWnd::IsIconic() const {
-    return m_hWnd != nullptr && m_hWnd->IsIconic() ? TRUE : FALSE;
+    return m_hWnd != nullptr && m_hWnd->AsDialog() != nullptr && m_hWnd->AsDialog()->IsIconic()
+               ? TRUE
+               : FALSE;
 }
 
 BOOL CWnd::IsWindowEnabled() const {
@@ -153,20 +215,19 @@ CWnd* CWnd::GetFocus() {
     if (dialogs.empty()) {
         return nullptr;
     }
-    for (HWND control : dialogs.back()->Controls()) {
-        if (control->HasFocus()) {
-            return FromHandle(control);
-        }
+    platform::DialogPeer& dialog = dialogs.back()->Dialog();
+    if (platform::ControlPeer* focused = dialog.FocusedControl()) {
+        return FromHandle(focused);
     }
-    return dialogs.back()->HasFocus() ? FromHandle(dialogs.back()) : nullptr;
+    return dialog.HasFocus() ? FromHandle(&dialog) : nullptr;
 }
 
 CWnd* CWnd::GetOwner() const {
     if (m_hWnd == nullptr) {
         return nullptr;
     }
-    HWND owner = m_hWnd->Owner();
-    return FromHandle(owner != nullptr ? owner : m_hWnd->Parent());
+    platform::DialogPeer* dialog = m_hWnd->AsDialog();
+    return FromHandle(dialog != nullptr ? dialog->Owner() : m_hWnd->Parent());
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
@@ -186,8 +247,8 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
     if (m_hWnd == nullptr) {
         return;
     }
-    if (platform::ClientSurface* surface = m_hWnd->Surface()) {
-        surface->Invalidate(lpRect, bErase != FALSE);
+    if (platform::DialogPeer* dialog = m_hWnd->AsDialog()) {
+        dialog->Surface().Invalidate(lpRect, bErase != FALSE);
     }
 }
 
@@ -195,23 +256,41 @@ void CWnd::UpdateWindow() {
     if (m_hWnd == nullptr) {
         return;
     }
-    if (platform::ClientSurface* surface = m_hWnd->Surface(); surface && surface->NeedsPaint()) {
+    if (platform::DialogPeer* dialog = m_hWnd->AsDialog();
+        dialog != nullptr && dialog->Surface().NeedsPaint()) {
         SendMessage(WM_PAINT);
     }
 }
 
 void CWnd::SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName,
                                LPCTSTR lpszDescription) {
-    if (m_hWnd == nullptr || lpRect == nullptr) {
+    const std::string name = platform::Windows1252ToUtf8(lpszName == nullptr ? "" : lpszName);
+    const std::string description =
+        platform::Windows1252ToUtf8(lpszDescription == nullptr ? "" : lpszDescription);
+    SetAccessibleRegion(nID, lpRect, AsU8(name), AsU8(description));
+}
+
+void CWnd::SetAccessibleRegion(UINT nID, LPCRECT lpRect, std::u8string_view name,
+                               std::u8string_view description) {
+    // Only a dialog's client area has regions of its own.
+    if (m_hWnd == nullptr || lpRect == nullptr || m_hWnd->AsDialog() == nullptr) {
         return;
     }
-    m_hWnd->SetDrawnRegion(static_cast<int>(nID), *lpRect, lpszName == nullptr ? "" : lpszName,
-                           lpszDescription == nullptr ? "" : lpszDescription);
+    m_hWnd->AsDialog()->SetDrawnRegion(static_cast<int>(nID), *lpRect,
+                                       platform::ToWellFormedUtf8(Utf8Of(name)),
+                                       platform::ToWellFormedUtf8(Utf8Of(description)));
 }
 
 void CWnd::Announce(LPCTSTR lpszText) {
-    if (m_hWnd != nullptr && lpszText != nullptr) {
-        m_hWnd->Announce(lpszText);
+    if (lpszText != nullptr) {
+        Announce(AsU8(platform::Windows1252ToUtf8(lpszText)));
+    }
+}
+
+// A control's announcement is its dialog's.
+void CWnd::Announce(std::u8string_view text) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->Dialog().Announce(platform::ToWellFormedUtf8(Utf8Of(text)));
     }
 }
 
@@ -300,8 +379,8 @@ LRESULT CWnd::DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
         case WM_PAINT:
             // Validates the window, erasing first if that was asked for.
-            if (platform::ClientSurface* surface = hWnd->Surface()) {
-                surface->BeginPaint(nullptr);
+            if (platform::DialogPeer* dialog = hWnd->AsDialog()) {
+                dialog->Surface().BeginPaint(nullptr);
             }
             return 0;
         case WM_ICONERASEBKGND:
@@ -311,10 +390,16 @@ LRESULT CWnd::DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
             }
             return 1;
         case WM_SETICON:
-            return reinterpret_cast<LRESULT>(
-                hWnd->SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
+            if (platform::DialogPeer* dialog = hWnd->AsDialog()) {
+                return reinterpret_cast<LRESULT>(
+                    dialog->SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG));
+            }
+            return 0;
         case WM_GETICON:
-            return reinterpret_cast<LRESULT>(hWnd->Icon(wParam == ICON_BIG));
+            if (platform::DialogPeer* dialog = hWnd->AsDialog()) {
+                return reinterpret_cast<LRESULT>(dialog->Icon(wParam == ICON_BIG));
+            }
+            return 0;
         case WM_CLOSE:
             // Closing a dialog is cancelling it.
             if (hWnd->Parent() == nullptr) {

@@ -1,8 +1,14 @@
 // A window as the program sees it: a message target bound to a window of the
 // windowing system through m_hWnd.
+//
+// Texts: a `const char*` or std::string text is single-byte Windows-1252, as
+// the classic program's are, and converts as the A functions of Windows
+// convert (a character without a byte reads back as '?'); a char8_t text
+// (u8"...", std::u8string) is Unicode, whatever it holds.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/framework/CCmdTarget.h"
 #include "platform/framework/win_messages.h"
@@ -25,8 +31,17 @@ public:
     // the number of characters copied.
     int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
     void GetWindowText(std::string& rString) const;
+    void GetWindowText(std::u8string& rString) const;
+    // In Windows-1252 characters.
     int GetWindowTextLength() const;
     void SetWindowText(LPCTSTR lpszString);
+    void SetWindowText(std::u8string_view text);
+    // The texts of the control nID, as GetWindowText and SetWindowText.
+    int GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const;
+    void GetDlgItemText(int nID, std::string& rString) const;
+    void GetDlgItemText(int nID, std::u8string& rString) const;
+    void SetDlgItemText(int nID, LPCTSTR lpszString);
+    void SetDlgItemText(int nID, std::u8string_view text);
 
     // State.
     BOOL IsIconic() const;
@@ -53,14 +68,16 @@ public:
     // draws itself (a chart, a picture) to assistive technology such as a
     // screen reader, as a picture with a name and a description. The first
     // call for nID makes the region; later calls change it, and a screen
-    // reader that listens hears of a new name or description. The texts are
-    // single-byte, as window texts are.
+    // reader that listens hears of a new name or description.
     void SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName, LPCTSTR lpszDescription);
+    void SetAccessibleRegion(UINT nID, LPCRECT lpRect, std::u8string_view name,
+                             std::u8string_view description);
     // Accessibility: tells a screen reader, at once and whatever has the
-    // focus, what a command just did (single-byte text, as window texts
-    // are), e.g. that a press started the animation and its new numbers.
-    // Only for changes the user caused, never for a timer's.
+    // focus, what a command just did, e.g. that a press started the
+    // animation and its new numbers. Only for changes the user caused, never
+    // for a timer's.
     void Announce(LPCTSTR lpszText);
+    void Announce(std::u8string_view text);
 
     // Timers: WM_TIMER every nElapse milliseconds until killed, or a call of
     // lpfnTimer instead when one is given.

@@ -1,4 +1,4 @@
-#include "platform/backend/application.h"
+#include "platform/core/application.h"
 
 int main(int argc, char** argv) {
     return platform::RunApplication(argc, argv);

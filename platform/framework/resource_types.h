@@ -14,10 +14,16 @@ namespace platform {
 // The window class of a dialog control.
 enum class ControlClass { Button, Edit, Static };
 
+// How a template's texts are written: in Windows-1252, as the classic
+// program's resources are, or in UTF-8, for a program that needs characters
+// beyond that code page. The texts of a dialog and its controls, or of a menu,
+// share one encoding.
+enum class TextEncoding { Windows1252, Utf8 };
+
 struct ControlTemplate {
     ControlClass kind;
     int id;                 // -1 for controls that no code addresses
-    std::string_view text;  // single-byte Windows-1252 text
+    std::string_view text;  // in its dialog's encoding
     DWORD style;
     DWORD exStyle;
     std::int16_t x, y, cx, cy;  // dialog units
@@ -44,6 +50,7 @@ struct DialogTemplate {
     std::string_view caption;
     FontSpec font;
     std::span<const ControlTemplate> controls;
+    TextEncoding texts = TextEncoding::Windows1252;
 };
 
 // A menu item: a command (id, text), a separator (MF_SEPARATOR), or a pop-up
@@ -58,6 +65,7 @@ struct MenuItemTemplate {
 struct MenuTemplate {
     int id;
     std::span<const MenuItemTemplate> items;
+    TextEncoding texts = TextEncoding::Windows1252;
 };
 
 // An icon group or a bitmap, stored as the bytes of its .ico or .bmp file.

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/backend/desktop_services.h"
 #include "platform/core/dialog_units.h"
+#include "platform/core/help.h"
 #include "platform/core/icon.h"
 #include "platform/core/message_pump.h"
 #include "platform/testing/manual_clock.h"

@@ -1,0 +1,99 @@
+#include "platform/testing/headless_dialog.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/dialog_keyboard.h"
+#include "platform/core/message_pump.h"
+#include "platform/core/recording.h"
+#include "platform/core/utf8.h"
+#include "platform/headless/testing/dialog_lookup.h"
+
+namespace platform::testing {
+namespace {
+
+using headless::ControlOf;
+using headless::DialogOf;
+
+void Settle() {
+    MessagePump::Instance().PumpUntilIdle();
+}
+
+void PasteInto(headless::ControlPeer& control, std::string_view utf8) {
+    if (!control.IsEditBox()) {
+        throw std::logic_error("not an edit box");
+    }
+    control.SetFocus();
+    control.Edit().SelectAll();
+    control.Edit().Paste(utf8);
+    Settle();
+}
+
+}  // namespace
+
+HeadlessDialog HeadlessDialog::Main() {
+    const auto& modal = MessagePump::Instance().ModalDialogs();
+    if (modal.empty()) {
+        throw std::logic_error("no dialog is open");
+    }
+    return HeadlessDialog(modal.front());
+}
+
+void HeadlessDialog::Paste(int id, std::string_view text) {
+    PasteInto(ControlOf(hwnd_, id), Windows1252ToUtf8(text));
+}
+
+void HeadlessDialog::PasteUtf8(int id, std::string_view utf8) {
+    PasteInto(ControlOf(hwnd_, id), utf8);
+}
+
+void HeadlessDialog::Press(int id) {
+    headless::ControlPeer& button = ControlOf(hwnd_, id);
+    if (!button.IsPushButton()) {
+        throw std::logic_error("not a push button");
+    }
+    DialogOf(hwnd_).Click(button);
+    Settle();
+}
+
+void HeadlessDialog::ChooseMenu(UINT id) {
+    if (!DialogOf(hwnd_).ChooseMenu(id)) {
+        throw std::logic_error("no menu item " + std::to_string(id));
+    }
+    Settle();
+}
+
+void HeadlessDialog::Cancel() {
+    SendCommand(DialogOf(hwnd_), IDCANCEL);
+    Settle();
+}
+
+SIZE HeadlessDialog::ClientSize() const {
+    return hwnd_->ClientSize();
+}
+
+const Surface& HeadlessDialog::ClientPixels() const {
+    return KeptClient(hwnd_);
+}
+
+RECT HeadlessDialog::DrawnBounds() const {
+    RECT bounds{0, 0, 0, 0};
+    bool any = false;
+    for (const auto& [id, region] : DialogOf(hwnd_).Regions()) {
+        const RECT& r = region.rect;
+        bounds = any ? RECT{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                            std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)}
+                     : r;
+        any = true;
+    }
+    return bounds;
+}
+
+// The headless backend draws no controls: a picture of the window needs a
+// backend that does (Capability::WindowPictures).
+void HeadlessDialog::RenderClient(Surface&) const {
+    throw std::logic_error("the headless backend draws no picture of a window with its controls");
+}
+
+}  // namespace platform::testing
