@@ -161,6 +161,10 @@ void CWnd::SetDlgItemText(int nID, std::u8string_view text) {
     }
 }
 
+DWORD CWnd::GetStyle() const {
+    return m_hWnd == nullptr ? 0 : m_hWnd->Style();
+}
+
 BOOL CWnd::IsIconic() const {
     return m_hWnd != nullptr && m_hWnd->AsDialog() != nullptr && m_hWnd->AsDialog()->IsIconic()
                ? TRUE

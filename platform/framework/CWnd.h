@@ -44,6 +44,8 @@ public:
     void SetDlgItemText(int nID, std::u8string_view text);
 
     // State.
+    // The window's style bits, WS_VISIBLE and WS_DISABLED as they are now.
+    DWORD GetStyle() const;
     BOOL IsIconic() const;
     BOOL IsWindowEnabled() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);  // returns whether it was disabled

@@ -132,8 +132,11 @@ void NativeDialog::SizeClient() {
     int frameWidth = frame.right - frame.left;
     int frameHeight = frame.bottom - frame.top;
     // A menu bar that wraps, or a frame the system draws otherwise, shows in
-    // the client size: correct by what is missing.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // the client size: correct by what is missing until none is. A menu bar
+    // that wraps takes more than one correction (three under Wine); a few
+    // more attempts bound it.
+    constexpr int kAttempts = 4;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         SetWindowPos(window, nullptr, 0, 0, frameWidth, frameHeight,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         RECT client{};

@@ -47,6 +47,8 @@ KeyPress ParseKeyChord(std::string_view chord) {
             press.ctrl = true;
         } else if (modifier == "Alt") {
             press.alt = true;
+        } else if (modifier == "Num") {
+            // The keypad's key does what the main block's does.
         } else {
             throw std::logic_error("unknown modifier in the key chord " + std::string(chord));
         }
