@@ -15,6 +15,7 @@
 #include "platform/core/offscreen_session.h"
 #include "staged_output.h"
 #include "usage_text.h"
+#include "window_pictures.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
         return BadUsage(*error);
     }
     const OutputTarget& target = std::get<OutputTarget>(resolved);
+    if (!CanDraw(command.options)) {
+        std::fprintf(stderr, "tarvelo-export: %s\n", HandOver(WindowExporter(), argv).c_str());
+        return 1;
+    }
 
     CatchInterruptions();
     // The session first: when it cannot start (a missing platform plugin),
