@@ -1,7 +1,9 @@
-// A dialog of a program that runs in the headless session, handled in tests
-// as a person would handle it (a paste, a press, a menu): the drivers build
-// on it. Every action is followed by the delivery of what it caused
-// (messages, paints), but not by timers, which the clock moves.
+// A dialog of a program that runs in a session without a screen, handled in
+// tests as a person would handle it (a paste, a press, a menu): the drivers
+// build on it. Every action is followed by the delivery of what it caused
+// (messages, paints), but not by timers, which the clock moves. What it
+// reads is defined once (platform/testing/headless_dialog.cpp); the hands,
+// by each backend (<backend>/testing/).
 #pragma once
 
 #include <string_view>

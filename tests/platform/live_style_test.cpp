@@ -37,12 +37,7 @@ TEST(LiveStyle, TheFirstFocusSkipsWhatOnInitDialogDisabledOrHid) {
 }
 
 TEST(LiveStyle, EnablingAndShowingChangeTheStyleBits) {
-    Resources resources;
-    TestApp app;
-    MainDialog dialog;
-    app.m_pMainWnd = &dialog;
-    Script script;
-    script.Then([&] {
+    InMainDialog([](MainDialog& dialog) {
         CWnd* go = dialog.GetDlgItem(IDC_GO);
         const DWORD original = go->GetStyle();
         EXPECT_EQ(original & (WS_VISIBLE | WS_DISABLED | WS_TABSTOP), WS_VISIBLE | WS_TABSTOP);
@@ -59,9 +54,7 @@ TEST(LiveStyle, EnablingAndShowingChangeTheStyleBits) {
         EXPECT_NE(dialog.GetStyle() & WS_DISABLED, 0u);
         dialog.EnableWindow(TRUE);
         EXPECT_EQ(dialog.GetStyle() & WS_DISABLED, 0u);
-        Active().Press("Escape");
     });
-    script.Run([&] { dialog.DoModal(); });
 }
 
 }  // namespace

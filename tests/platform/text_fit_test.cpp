@@ -2,7 +2,6 @@
 // box, as the template's font would.
 #include <gtest/gtest.h>
 
-#include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"
 #include "test_dialogs.h"
 
@@ -10,19 +9,9 @@ namespace {
 
 using namespace test_dialogs;
 using platform::testing::Active;
-using platform::testing::Script;
 
 TEST(TextFit, EveryLabelOfTheMainDialogFitsItsBox) {
-    Resources resources;
-    TestApp app;
-    MainDialog dialog;
-    app.m_pMainWnd = &dialog;
-    Script script;
-    script.Then([&] {
-        EXPECT_TRUE(Active().TextsThatDoNotFit().empty());
-        Active().Press("Escape");
-    });
-    script.Run([&] { dialog.DoModal(); });
+    InMainDialog([](MainDialog&) { EXPECT_TRUE(Active().TextsThatDoNotFit().empty()); });
 }
 
 }  // namespace

@@ -21,20 +21,6 @@ std::string Bytes(std::u8string_view text) {
     return std::string(text.begin(), text.end());
 }
 
-// Runs `step` in the open main dialog of the tests.
-void InTheMainDialog(const std::function<void(MainDialog&)>& step) {
-    Resources resources;
-    TestApp app;
-    MainDialog dialog;
-    app.m_pMainWnd = &dialog;
-    Script script;
-    script.Then([&] {
-        step(dialog);
-        Active().Press("Escape");
-    });
-    script.Run([&] { dialog.DoModal(); });
-}
-
 std::string AllSingleBytes() {
     std::string all;
     for (int b = 1; b < 256; ++b) {
@@ -44,7 +30,7 @@ std::string AllSingleBytes() {
 }
 
 TEST(UnicodeText, SingleByteTextsComeBackByteForByteFromEveryKindOfControl) {
-    InTheMainDialog([](MainDialog& dialog) {
+    InMainDialog([](MainDialog& dialog) {
         // A static text and a button keep any text; an edit box takes a line.
         const std::string all = AllSingleBytes();
         for (int id : {IDC_LABEL, IDC_GO}) {
@@ -65,7 +51,7 @@ TEST(UnicodeText, SingleByteTextsComeBackByteForByteFromEveryKindOfControl) {
 }
 
 TEST(UnicodeText, UnicodeTextsComeBackAsTheyWent) {
-    InTheMainDialog([](MainDialog& dialog) {
+    InMainDialog([](MainDialog& dialog) {
         const std::u8string text = u8"\u0393 \u03BB \u03A9 \u221E 90\u00B0 \U0001F600";
         for (int id : {IDC_LABEL, IDC_GO, IDC_EDIT}) {
             SCOPED_TRACE(id);
@@ -88,7 +74,7 @@ TEST(UnicodeText, UnicodeTextsComeBackAsTheyWent) {
 
 // 0x80 to 0x9F are the bytes where the code page differs from Latin-1.
 TEST(UnicodeText, TheBytesFrom0x80To0x9FAreTheCodePagesCharacters) {
-    InTheMainDialog([](MainDialog& dialog) {
+    InMainDialog([](MainDialog& dialog) {
         dialog.SetDlgItemText(IDC_LABEL, "\x80\x85\x8A\x91\x92\x96\x97\x99\x9F");
         std::u8string unicode;
         dialog.GetDlgItemText(IDC_LABEL, unicode);
@@ -115,7 +101,7 @@ TEST(UnicodeText, TheBytesFrom0x80To0x9FAreTheCodePagesCharacters) {
 // A char8_t text that is not UTF-8 reaches no window as it is: each
 // ill-formed sequence stands for one U+FFFD.
 TEST(UnicodeText, IllFormedUtf8BecomesTheReplacementCharacter) {
-    InTheMainDialog([](MainDialog& dialog) {
+    InMainDialog([](MainDialog& dialog) {
         const char8_t broken[] = {u8'a', 0xC0, 0x80, u8'b', 0xED, 0xA0, 0x80, u8'c', 0xF8, 0};
         dialog.SetDlgItemText(IDC_LABEL, std::u8string_view(broken));
         std::u8string back;

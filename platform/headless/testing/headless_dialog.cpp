@@ -1,4 +1,5 @@
 #include "platform/testing/headless_dialog.h"
+#include "platform/testing/settle.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,10 +17,6 @@ namespace {
 using headless::ControlOf;
 using headless::DialogOf;
 
-void Settle() {
-    MessagePump::Instance().PumpUntilIdle();
-}
-
 void PasteInto(headless::ControlPeer& control, std::string_view utf8) {
     if (!control.IsEditBox()) {
         throw std::logic_error("not an edit box");
@@ -31,14 +28,6 @@ void PasteInto(headless::ControlPeer& control, std::string_view utf8) {
 }
 
 }  // namespace
-
-HeadlessDialog HeadlessDialog::Main() {
-    const auto& modal = MessagePump::Instance().ModalDialogs();
-    if (modal.empty()) {
-        throw std::logic_error("no dialog is open");
-    }
-    return HeadlessDialog(modal.front());
-}
 
 void HeadlessDialog::Paste(int id, std::string_view text) {
     PasteInto(ControlOf(hwnd_, id), Windows1252ToUtf8(text));
@@ -64,19 +53,6 @@ void HeadlessDialog::ChooseMenu(UINT id) {
     Settle();
 }
 
-void HeadlessDialog::Cancel() {
-    SendCommand(DialogOf(hwnd_), IDCANCEL);
-    Settle();
-}
-
-SIZE HeadlessDialog::ClientSize() const {
-    return hwnd_->ClientSize();
-}
-
-const Surface& HeadlessDialog::ClientPixels() const {
-    return KeptClient(hwnd_);
-}
-
 RECT HeadlessDialog::DrawnBounds() const {
     RECT bounds{0, 0, 0, 0};
     bool any = false;
@@ -92,8 +68,4 @@ RECT HeadlessDialog::DrawnBounds() const {
 
 // The headless backend draws no controls: a picture of the window needs a
 // backend that does (Capability::WindowPictures).
-void HeadlessDialog::RenderClient(Surface&) const {
-    throw std::logic_error("the headless backend draws no picture of a window with its controls");
-}
-
 }  // namespace platform::testing

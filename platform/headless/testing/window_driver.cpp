@@ -8,6 +8,7 @@
 #include "platform/headless/testing/dialog_lookup.h"
 #include "platform/headless/testing/key_chord.h"
 #include "platform/testing/headless_dialog.h"
+#include "platform/testing/settle.h"
 
 namespace platform::testing {
 namespace {
@@ -15,31 +16,11 @@ namespace {
 using headless::ControlOf;
 using headless::DialogOf;
 
-void Settle() {
-    MessagePump::Instance().PumpUntilIdle();
-}
-
 [[noreturn]] void NoScreen(const char* what) {
     throw std::logic_error(std::string("the headless backend has no ") + what);
 }
 
 }  // namespace
-
-WindowDriver Active() {
-    const auto& modal = MessagePump::Instance().ModalDialogs();
-    if (modal.empty()) {
-        throw std::logic_error("no dialog is open");
-    }
-    return WindowDriver(modal.back());
-}
-
-WindowDriver Main() {
-    const auto& modal = MessagePump::Instance().ModalDialogs();
-    if (modal.empty()) {
-        throw std::logic_error("no dialog is open");
-    }
-    return WindowDriver(modal.front());
-}
 
 void WindowDriver::Click(int id) {
     DialogOf(hwnd_).Click(ControlOf(hwnd_, id));
@@ -59,21 +40,9 @@ void WindowDriver::Type(int id, std::string_view text) {
     Settle();
 }
 
-void WindowDriver::Paste(int id, std::string_view text) {
-    HeadlessDialog(hwnd_).Paste(id, text);
-}
-
-void WindowDriver::PasteUtf8(int id, std::string_view utf8) {
-    HeadlessDialog(hwnd_).PasteUtf8(id, utf8);
-}
-
 void WindowDriver::Press(std::string_view chord) {
     DialogOf(hwnd_).Press(headless::ParseKeyChord(chord));
     Settle();
-}
-
-void WindowDriver::ChooseMenu(UINT id) {
-    HeadlessDialog(hwnd_).ChooseMenu(id);
 }
 
 void WindowDriver::ContextMenu(int) {
@@ -100,33 +69,8 @@ void WindowDriver::ResizeClient(int width, int height) {
     Settle();
 }
 
-std::string WindowDriver::Text(int id) const {
-    return Utf8ToWindows1252(ControlOf(hwnd_, id).Text());
-}
-
-std::string WindowDriver::Caption() const {
-    return Utf8ToWindows1252(hwnd_->Text());
-}
-
-int WindowDriver::FocusedId() const {
-    const headless::ControlPeer* focused = DialogOf(hwnd_).FocusHolder();
-    return focused == nullptr ? 0 : focused->ControlId();
-}
-
-bool WindowDriver::IsEnabled() const {
-    return hwnd_->IsEnabled();
-}
-
-bool WindowDriver::IsIconic() const {
-    return DialogOf(hwnd_).IsIconic();
-}
-
 bool WindowDriver::IsMenuOpen() const {
     return DialogOf(hwnd_).IsMenuOpen();
-}
-
-SIZE WindowDriver::ClientSize() const {
-    return hwnd_->ClientSize();
 }
 
 RECT WindowDriver::WindowRect() const {
@@ -141,20 +85,8 @@ RECT WindowDriver::ControlRectAt(std::size_t index) const {
     return DialogOf(hwnd_).ControlAt(index).Rect();
 }
 
-COLORREF WindowDriver::Pixel(int x, int y) const {
-    const Surface& pixels = DialogOf(hwnd_).Surface().Pixels();
-    if (!pixels.Contains(x, y)) {
-        throw std::out_of_range("pixel outside the client area");
-    }
-    return ToColorRef(pixels.At(x, y));
-}
-
 std::vector<COLORREF> WindowDriver::ClientOnScreen() const {
     NoScreen("screen");
-}
-
-std::uint64_t WindowDriver::PresentedPixels() const {
-    return DialogOf(hwnd_).Surface().PresentedPixels();
 }
 
 std::vector<std::string> WindowDriver::TextsThatDoNotFit() const {

@@ -1,4 +1,5 @@
 #include "platform/testing/headless_dialog.h"
+#include "platform/testing/settle.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -21,10 +22,6 @@ namespace platform::testing {
 namespace {
 
 using qt::DialogOf;
-
-void Settle() {
-    MessagePump::Instance().PumpUntilIdle();
-}
 
 void PasteInto(QWidget* widget, const QString& text) {
     auto* edit = dynamic_cast<qt::EditBox*>(widget);
@@ -52,14 +49,6 @@ QAction* FindAction(const QList<QAction*>& actions, UINT id) {
 }
 
 }  // namespace
-
-HeadlessDialog HeadlessDialog::Main() {
-    const auto& modal = MessagePump::Instance().ModalDialogs();
-    if (modal.empty()) {
-        throw std::logic_error("no dialog is open");
-    }
-    return HeadlessDialog(modal.front());
-}
 
 void HeadlessDialog::Paste(int id, std::string_view text) {
     PasteInto(qt::ControlWidgetOf(hwnd_, id), qt::FromUtf8(Windows1252ToUtf8(text)));
@@ -95,19 +84,6 @@ void HeadlessDialog::ChooseMenu(UINT id) {
     Settle();
 }
 
-void HeadlessDialog::Cancel() {
-    SendCommand(DialogOf(hwnd_), IDCANCEL);
-    Settle();
-}
-
-SIZE HeadlessDialog::ClientSize() const {
-    return hwnd_->ClientSize();
-}
-
-const Surface& HeadlessDialog::ClientPixels() const {
-    return KeptClient(hwnd_);
-}
-
 RECT HeadlessDialog::DrawnBounds() const {
     QRect bounds;
     for (const qt::DrawnRegion& region : DialogOf(hwnd_).Regions().All()) {
@@ -115,10 +91,6 @@ RECT HeadlessDialog::DrawnBounds() const {
     }
     return RECT{bounds.left(), bounds.top(), bounds.left() + bounds.width(),
                 bounds.top() + bounds.height()};
-}
-
-void HeadlessDialog::RenderClient(Surface& into) const {
-    platform::RenderClient(hwnd_, into);
 }
 
 }  // namespace platform::testing

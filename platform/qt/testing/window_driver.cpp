@@ -23,33 +23,14 @@
 #include "platform/qt/testing/dialog_lookup.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/testing/headless_dialog.h"
+#include "platform/testing/settle.h"
 
 namespace platform::testing {
 namespace {
 
 using qt::DialogOf;
 
-void Settle() {
-    MessagePump::Instance().PumpUntilIdle();
-}
-
 }  // namespace
-
-WindowDriver Active() {
-    const auto& modal = MessagePump::Instance().ModalDialogs();
-    if (modal.empty()) {
-        throw std::logic_error("no dialog is open");
-    }
-    return WindowDriver(modal.back());
-}
-
-WindowDriver Main() {
-    const auto& modal = MessagePump::Instance().ModalDialogs();
-    if (modal.empty()) {
-        throw std::logic_error("no dialog is open");
-    }
-    return WindowDriver(modal.front());
-}
 
 void WindowDriver::Click(int id) {
     QWidget* widget = qt::ControlWidgetOf(hwnd_, id);
@@ -66,14 +47,6 @@ void WindowDriver::Type(int id, std::string_view text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     Settle();
-}
-
-void WindowDriver::Paste(int id, std::string_view text) {
-    HeadlessDialog(hwnd_).Paste(id, text);
-}
-
-void WindowDriver::PasteUtf8(int id, std::string_view utf8) {
-    HeadlessDialog(hwnd_).PasteUtf8(id, utf8);
 }
 
 void WindowDriver::Press(std::string_view chord) {
@@ -93,10 +66,6 @@ void WindowDriver::Press(std::string_view chord) {
     }
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
     Settle();
-}
-
-void WindowDriver::ChooseMenu(UINT id) {
-    HeadlessDialog(hwnd_).ChooseMenu(id);
 }
 
 void WindowDriver::ContextMenu(int id) {
@@ -140,32 +109,8 @@ void WindowDriver::ResizeClient(int width, int height) {
     Settle();
 }
 
-std::string WindowDriver::Text(int id) const {
-    return Utf8ToWindows1252(DialogOf(hwnd_).FindControl(id)->Text());
-}
-
-std::string WindowDriver::Caption() const {
-    return Utf8ToWindows1252(hwnd_->Text());
-}
-
-int WindowDriver::FocusedId() const {
-    const ControlPeer* focused = DialogOf(hwnd_).FocusedControl();
-    return focused == nullptr ? 0 : focused->ControlId();
-}
-
-bool WindowDriver::IsEnabled() const {
-    return hwnd_->IsEnabled();
-}
-bool WindowDriver::IsIconic() const {
-    return DialogOf(hwnd_).IsIconic();
-}
-
 bool WindowDriver::IsMenuOpen() const {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
-}
-
-SIZE WindowDriver::ClientSize() const {
-    return hwnd_->ClientSize();
 }
 
 RECT WindowDriver::WindowRect() const {
@@ -190,14 +135,6 @@ RECT WindowDriver::ControlRectAt(std::size_t index) const {
     return RectOf(DialogOf(hwnd_).ControlAt(index).Widget());
 }
 
-COLORREF WindowDriver::Pixel(int x, int y) const {
-    const Surface& pixels = DialogOf(hwnd_).Surface().Pixels();
-    if (!pixels.Contains(x, y)) {
-        throw std::out_of_range("pixel outside the client area");
-    }
-    return ToColorRef(pixels.At(x, y));
-}
-
 std::vector<COLORREF> WindowDriver::ClientOnScreen() const {
     const QWidget* client = DialogOf(hwnd_).Client();
     const QWidget* frame = client->window();
@@ -215,10 +152,6 @@ std::vector<COLORREF> WindowDriver::ClientOnScreen() const {
         }
     }
     return pixels;
-}
-
-std::uint64_t WindowDriver::PresentedPixels() const {
-    return DialogOf(hwnd_).Surface().PresentedPixels();
 }
 
 std::vector<std::string> WindowDriver::TextsThatDoNotFit() const {
