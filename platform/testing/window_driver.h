@@ -16,7 +16,7 @@
 
 #include "platform/core/image_decoding.h"
 #include "platform/framework/win_types.h"
-#include "platform/testing/headless_dialog.h"
+#include "platform/testing/offscreen_dialog.h"
 
 namespace platform::testing {
 
@@ -33,14 +33,14 @@ public:
     void Type(int id, std::string_view text);
     // Replaces an edit box's text in one go, as a paste would; the first
     // takes Windows-1252 text, the second any text in UTF-8.
-    void Paste(int id, std::string_view text) { HeadlessDialog(hwnd_).Paste(id, text); }
-    void PasteUtf8(int id, std::string_view utf8) { HeadlessDialog(hwnd_).PasteUtf8(id, utf8); }
+    void Paste(int id, std::string_view text) { OffscreenDialog(hwnd_).Paste(id, text); }
+    void PasteUtf8(int id, std::string_view utf8) { OffscreenDialog(hwnd_).PasteUtf8(id, utf8); }
     // A key chord such as "Enter", "Shift+Tab", "Alt+F4", "F1", "Alt", "A",
     // sent to whatever has the keyboard: an open menu, the menu bar, or the
     // window's focused control.
     void Press(std::string_view chord);
     // Chooses a menu item by its command id, as clicking it would.
-    void ChooseMenu(UINT id) { HeadlessDialog(hwnd_).ChooseMenu(id); }
+    void ChooseMenu(UINT id) { OffscreenDialog(hwnd_).ChooseMenu(id); }
     // Opens control `id`'s context menu, as the menu key would, and returns
     // once it has closed; the script's steps run meanwhile, in the menu's
     // own event loop.

@@ -7,7 +7,7 @@
 #include "platform/core/utf8.h"
 #include "platform/headless/testing/dialog_lookup.h"
 #include "platform/headless/testing/key_chord.h"
-#include "platform/testing/headless_dialog.h"
+#include "platform/testing/offscreen_dialog.h"
 #include "platform/testing/settle.h"
 
 namespace platform::testing {

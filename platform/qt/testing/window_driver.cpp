@@ -22,7 +22,7 @@
 #include "platform/qt/dialog_peer.h"
 #include "platform/qt/testing/dialog_lookup.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/testing/headless_dialog.h"
+#include "platform/testing/offscreen_dialog.h"
 #include "platform/testing/settle.h"
 
 namespace platform::testing {

@@ -1,6 +1,6 @@
 // What a headless dialog is, the same on every backend; the hands on it are
 // each backend's (<backend>/testing/).
-#include "platform/testing/headless_dialog.h"
+#include "platform/testing/offscreen_dialog.h"
 
 #include <stdexcept>
 
@@ -11,28 +11,28 @@
 
 namespace platform::testing {
 
-HeadlessDialog HeadlessDialog::Main() {
+OffscreenDialog OffscreenDialog::Main() {
     const auto& modal = MessagePump::Instance().ModalDialogs();
     if (modal.empty()) {
         throw std::logic_error("no dialog is open");
     }
-    return HeadlessDialog(modal.front());
+    return OffscreenDialog(modal.front());
 }
 
-void HeadlessDialog::Cancel() {
+void OffscreenDialog::Cancel() {
     SendCommand(hwnd_->Dialog(), IDCANCEL);
     Settle();
 }
 
-SIZE HeadlessDialog::ClientSize() const {
+SIZE OffscreenDialog::ClientSize() const {
     return hwnd_->ClientSize();
 }
 
-const Surface& HeadlessDialog::ClientPixels() const {
+const Surface& OffscreenDialog::ClientPixels() const {
     return KeptClient(hwnd_);
 }
 
-void HeadlessDialog::RenderClient(Surface& into) const {
+void OffscreenDialog::RenderClient(Surface& into) const {
     if (!platform::RenderClient(hwnd_, into)) {
         throw std::logic_error("this backend draws no picture of a window with its controls");
     }

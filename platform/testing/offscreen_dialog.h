@@ -2,7 +2,7 @@
 // tests as a person would handle it (a paste, a press, a menu): the drivers
 // build on it. Every action is followed by the delivery of what it caused
 // (messages, paints), but not by timers, which the clock moves. What it
-// reads is defined once (platform/testing/headless_dialog.cpp); the hands,
+// reads is defined once (platform/testing/offscreen_dialog.cpp); the hands,
 // by each backend (<backend>/testing/).
 #pragma once
 
@@ -13,13 +13,13 @@
 
 namespace platform::testing {
 
-class HeadlessDialog {
+class OffscreenDialog {
 public:
-    explicit HeadlessDialog(HWND hwnd) : hwnd_(hwnd) {}
+    explicit OffscreenDialog(HWND hwnd) : hwnd_(hwnd) {}
     HWND Handle() const { return hwnd_; }
 
     // The outermost open dialog: a program's main window.
-    static HeadlessDialog Main();
+    static OffscreenDialog Main();
 
     // Replaces an edit box's text in one go, as a paste would: the box takes
     // the focus, its old text is replaced and the caret ends after the new

@@ -1,4 +1,4 @@
-#include "platform/testing/headless_dialog.h"
+#include "platform/testing/offscreen_dialog.h"
 #include "platform/testing/settle.h"
 
 #include <algorithm>
@@ -29,15 +29,15 @@ void PasteInto(headless::ControlPeer& control, std::string_view utf8) {
 
 }  // namespace
 
-void HeadlessDialog::Paste(int id, std::string_view text) {
+void OffscreenDialog::Paste(int id, std::string_view text) {
     PasteInto(ControlOf(hwnd_, id), Windows1252ToUtf8(text));
 }
 
-void HeadlessDialog::PasteUtf8(int id, std::string_view utf8) {
+void OffscreenDialog::PasteUtf8(int id, std::string_view utf8) {
     PasteInto(ControlOf(hwnd_, id), utf8);
 }
 
-void HeadlessDialog::Press(int id) {
+void OffscreenDialog::Press(int id) {
     headless::ControlPeer& button = ControlOf(hwnd_, id);
     if (!button.IsPushButton()) {
         throw std::logic_error("not a push button");
@@ -46,14 +46,14 @@ void HeadlessDialog::Press(int id) {
     Settle();
 }
 
-void HeadlessDialog::ChooseMenu(UINT id) {
+void OffscreenDialog::ChooseMenu(UINT id) {
     if (!DialogOf(hwnd_).ChooseMenu(id)) {
         throw std::logic_error("no menu item " + std::to_string(id));
     }
     Settle();
 }
 
-RECT HeadlessDialog::DrawnBounds() const {
+RECT OffscreenDialog::DrawnBounds() const {
     RECT bounds{0, 0, 0, 0};
     bool any = false;
     for (const auto& [id, region] : DialogOf(hwnd_).Regions()) {

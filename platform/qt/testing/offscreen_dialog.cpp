@@ -1,4 +1,4 @@
-#include "platform/testing/headless_dialog.h"
+#include "platform/testing/offscreen_dialog.h"
 #include "platform/testing/settle.h"
 
 #include <QMenu>
@@ -50,16 +50,16 @@ QAction* FindAction(const QList<QAction*>& actions, UINT id) {
 
 }  // namespace
 
-void HeadlessDialog::Paste(int id, std::string_view text) {
+void OffscreenDialog::Paste(int id, std::string_view text) {
     PasteInto(qt::ControlWidgetOf(hwnd_, id), qt::FromUtf8(Windows1252ToUtf8(text)));
 }
 
-void HeadlessDialog::PasteUtf8(int id, std::string_view utf8) {
+void OffscreenDialog::PasteUtf8(int id, std::string_view utf8) {
     PasteInto(qt::ControlWidgetOf(hwnd_, id),
               QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-void HeadlessDialog::Press(int id) {
+void OffscreenDialog::Press(int id) {
     auto* button = qobject_cast<QPushButton*>(qt::ControlWidgetOf(hwnd_, id));
     if (button == nullptr) {
         throw std::logic_error("not a push button");
@@ -71,7 +71,7 @@ void HeadlessDialog::Press(int id) {
     Settle();
 }
 
-void HeadlessDialog::ChooseMenu(UINT id) {
+void OffscreenDialog::ChooseMenu(UINT id) {
     QMenuBar* bar = DialogOf(hwnd_).MenuBar();
     QAction* action = bar == nullptr ? nullptr : FindAction(bar->actions(), id);
     if (action == nullptr) {
@@ -84,7 +84,7 @@ void HeadlessDialog::ChooseMenu(UINT id) {
     Settle();
 }
 
-RECT HeadlessDialog::DrawnBounds() const {
+RECT OffscreenDialog::DrawnBounds() const {
     QRect bounds;
     for (const qt::DrawnRegion& region : DialogOf(hwnd_).Regions().All()) {
         bounds |= region.rect;
