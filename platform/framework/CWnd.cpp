@@ -1,7 +1,6 @@
 #include "platform/framework/CWnd.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_windows.h"
 #include "platform/core/message_pump.h"
-#include "platform/core/utf8.h"
 #include "platform/framework/CWinApp.h"
 
 namespace {
@@ -22,14 +20,6 @@ struct CurrentMessage {
     WPARAM wParam;
     LPARAM lParam;
 };
-
-// The program's single-byte texts and the seam's UTF-8.
-std::string Utf8Of(std::u8string_view text) {
-    return std::string(text.begin(), text.end());
-}
-std::u8string AsU8(std::string_view utf8) {
-    return std::u8string(utf8.begin(), utf8.end());
-}
 
 std::vector<CurrentMessage>& CurrentMessages() {
     static std::vector<CurrentMessage> stack;
@@ -86,79 +76,6 @@ CWnd* CWnd::GetDlgItem(int nID) const {
 
 int CWnd::GetDlgCtrlID() const {
     return m_hWnd == nullptr ? 0 : m_hWnd->ControlId();
-}
-
-int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const {
-    if (lpszStringBuf == nullptr || nMaxCount <= 0) {
-        return 0;
-    }
-    std::string text;
-    GetWindowText(text);
-    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(nMaxCount - 1));
-    std::memcpy(lpszStringBuf, text.data(), count);
-    lpszStringBuf[count] = '\0';
-    return static_cast<int>(count);
-}
-
-void CWnd::GetWindowText(std::string& rString) const {
-    rString = m_hWnd == nullptr ? std::string() : platform::Utf8ToWindows1252(m_hWnd->Text());
-}
-
-void CWnd::GetWindowText(std::u8string& rString) const {
-    rString = m_hWnd == nullptr ? std::u8string() : AsU8(m_hWnd->Text());
-}
-
-int CWnd::GetWindowTextLength() const {
-    return m_hWnd == nullptr ? 0 : static_cast<int>(platform::CountUtf8Characters(m_hWnd->Text()));
-}
-
-void CWnd::SetWindowText(LPCTSTR lpszString) {
-    if (m_hWnd != nullptr) {
-        m_hWnd->SetText(platform::Windows1252ToUtf8(lpszString == nullptr ? "" : lpszString));
-    }
-}
-
-void CWnd::SetWindowText(std::u8string_view text) {
-    if (m_hWnd != nullptr) {
-        m_hWnd->SetText(platform::ToWellFormedUtf8(Utf8Of(text)));
-    }
-}
-
-int CWnd::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const {
-    const CWnd* item = GetDlgItem(nID);
-    if (item == nullptr) {
-        if (lpStr != nullptr && nMaxCount > 0) {
-            lpStr[0] = '\0';
-        }
-        return 0;
-    }
-    return item->GetWindowText(lpStr, nMaxCount);
-}
-
-void CWnd::GetDlgItemText(int nID, std::string& rString) const {
-    rString.clear();
-    if (const CWnd* item = GetDlgItem(nID)) {
-        item->GetWindowText(rString);
-    }
-}
-
-void CWnd::GetDlgItemText(int nID, std::u8string& rString) const {
-    rString.clear();
-    if (const CWnd* item = GetDlgItem(nID)) {
-        item->GetWindowText(rString);
-    }
-}
-
-void CWnd::SetDlgItemText(int nID, LPCTSTR lpszString) {
-    if (CWnd* item = GetDlgItem(nID)) {
-        item->SetWindowText(lpszString);
-    }
-}
-
-void CWnd::SetDlgItemText(int nID, std::u8string_view text) {
-    if (CWnd* item = GetDlgItem(nID)) {
-        item->SetWindowText(text);
-    }
 }
 
 DWORD CWnd::GetStyle() const {
@@ -263,38 +180,6 @@ void CWnd::UpdateWindow() {
     if (platform::DialogPeer* dialog = m_hWnd->AsDialog();
         dialog != nullptr && dialog->Surface().NeedsPaint()) {
         SendMessage(WM_PAINT);
-    }
-}
-
-void CWnd::SetAccessibleRegion(UINT nID, LPCRECT lpRect, LPCTSTR lpszName,
-                               LPCTSTR lpszDescription) {
-    const std::string name = platform::Windows1252ToUtf8(lpszName == nullptr ? "" : lpszName);
-    const std::string description =
-        platform::Windows1252ToUtf8(lpszDescription == nullptr ? "" : lpszDescription);
-    SetAccessibleRegion(nID, lpRect, AsU8(name), AsU8(description));
-}
-
-void CWnd::SetAccessibleRegion(UINT nID, LPCRECT lpRect, std::u8string_view name,
-                               std::u8string_view description) {
-    // Only a dialog's client area has regions of its own.
-    if (m_hWnd == nullptr || lpRect == nullptr || m_hWnd->AsDialog() == nullptr) {
-        return;
-    }
-    m_hWnd->AsDialog()->SetDrawnRegion(static_cast<int>(nID), *lpRect,
-                                       platform::ToWellFormedUtf8(Utf8Of(name)),
-                                       platform::ToWellFormedUtf8(Utf8Of(description)));
-}
-
-void CWnd::Announce(LPCTSTR lpszText) {
-    if (lpszText != nullptr) {
-        Announce(AsU8(platform::Windows1252ToUtf8(lpszText)));
-    }
-}
-
-// A control's announcement is its dialog's.
-void CWnd::Announce(std::u8string_view text) {
-    if (m_hWnd != nullptr) {
-        m_hWnd->Dialog().Announce(platform::ToWellFormedUtf8(Utf8Of(text)));
     }
 }
 
