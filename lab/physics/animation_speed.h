@@ -22,7 +22,8 @@ std::u8string_view SpeedLabel(AnimationSpeed speed);
 // Lesson 1: radians of omega t a tick, 0.34159 at speed 1 as in the classic
 // program, and half, a quarter and an eighth of it at the others.
 double PhaseStepPerTick(AnimationSpeed speed);
-// The phase one tick later, kept in [0, 2 pi) so that it never grows.
+// The phase one tick later, from one in [0, 2 pi) and kept there, so that
+// it never grows.
 double AdvancePhase(double dPhase, AnimationSpeed speed);
 
 // Lesson 2: ticks per time step, 1 at speed 1, then 2, 4 and 8.

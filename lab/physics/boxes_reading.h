@@ -28,9 +28,4 @@ void MarkBad(BoxesReading<Setup>& reading, InputBox box) {
     reading.sMessage += BoxMessage(box);
 }
 
-// The box text that shows a value: the shortest decimal that reads back the
-// same ("100", "-25", "0.001", "1e-7"), or "open".
-std::u8string NumberBoxText(double dValue);
-std::u8string ResistanceBoxText(double dOhms, bool bOpen);
-
 }  // namespace lab

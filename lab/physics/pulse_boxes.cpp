@@ -3,6 +3,8 @@
 #include "lab/physics/pulse_grid.h"
 #include "lab/physics/readout_text.h"
 
+#include "lab/physics/box_text.h"
+
 namespace lab {
 
 BoxesReading<PulseSetup> ReadPulseBoxes(const PulseBoxTexts& texts, Waveform waveform) {

@@ -9,11 +9,11 @@
 
 namespace lab {
 
-inline constexpr std::u8string_view kOhmSign = u8"\u03a9";     // Ω
-inline constexpr std::u8string_view kLambda = u8"\u03bb";      // λ
-inline constexpr std::u8string_view kAngleSign = u8"\u2220";   // ∠
-inline constexpr std::u8string_view kDegreeSign = u8"\u00b0";  // °
-inline constexpr std::u8string_view kInfinity = u8"\u221e";    // ∞
+inline constexpr std::u8string_view kOhmSign = u8"\u03a9";       // Ω
+inline constexpr std::u8string_view kLambda = u8"\u03bb";        // λ
+inline constexpr std::u8string_view kAngleSign = u8"\u2220";     // ∠
+inline constexpr std::u8string_view kDegreeSign = u8"\u00b0";    // °
+inline constexpr std::u8string_view kInfinitySign = u8"\u221e";  // ∞
 
 // e.g. "0.4472", "-0.5000", "150.0000".
 std::u8string ReadoutNumber(double dValue);

@@ -1,5 +1,7 @@
 #include "lab/physics/standing_wave_boxes.h"
 
+#include "lab/physics/box_text.h"
+
 namespace lab {
 
 BoxesReading<StandingWaveSetup> ReadStandingWaveBoxes(const StandingWaveBoxTexts& texts) {

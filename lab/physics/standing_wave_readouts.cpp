@@ -30,7 +30,7 @@ std::u8string ReflectionText(const Reflection& reflection) {
 
 std::u8string ImpedanceText(const Impedance& impedance) {
     if (impedance.bOpen) {
-        return std::u8string(kInfinity);
+        return std::u8string(kInfinitySign);
     }
     const std::u8string sReactance = ReadoutNumber(std::fabs(impedance.dReactance));
     const bool bMinus = impedance.dReactance < 0.0 && sReactance != ReadoutNumber(0.0);
@@ -51,8 +51,8 @@ StandingWaveReadouts ReadStandingWave(const StandingWave& wave, int nCursor) {
     const double dReturnLoss = wave.ReturnLossDb();
     return {
         .sReflection = ReflectionText(wave.LoadGamma()),
-        .sVswr = std::isinf(dVswr) ? std::u8string(kInfinity) : ReadoutNumber(dVswr),
-        .sReturnLoss = std::isinf(dReturnLoss) ? std::u8string(kInfinity) + u8" dB"
+        .sVswr = std::isinf(dVswr) ? std::u8string(kInfinitySign) : ReadoutNumber(dVswr),
+        .sReturnLoss = std::isinf(dReturnLoss) ? std::u8string(kInfinitySign) + u8" dB"
                                                : ReadoutWithUnit(dReturnLoss, u8"dB"),
         .sVmin = ReadoutNumber(wave.Vmin()),
         .sVmax = ReadoutNumber(wave.Vmax()),

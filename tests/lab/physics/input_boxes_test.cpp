@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lab/physics/pulse_boxes.h"
 #include "lab/physics/standing_wave_boxes.h"

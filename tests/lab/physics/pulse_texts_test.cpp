@@ -1,7 +1,9 @@
 // Lesson 2's readouts, descriptions and announcements as whole texts.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lab/physics/pulse_announcements.h"
 #include "lab/physics/pulse_descriptions.h"
@@ -22,6 +24,13 @@ PulseSetup With(Waveform waveform) {
 }
 
 const PulseLine kDefaults{PulseSetup{}};
+
+// Every readout, in the dialog's order, as bytes that print.
+std::vector<std::string> Fields(const lab::PulseReadouts& r) {
+    return {Utf8(r.sSourceGamma),  Utf8(r.sLoadGamma), Utf8(r.sFirstWave),
+            Utf8(r.sFinalVoltage), Utf8(r.sTime),      Utf8(r.sProbePosition),
+            Utf8(r.sProbeVoltage)};
+}
 
 TEST(PulseReadouts, TextsForTheDefaultsAndOthers) {
     struct Case {
@@ -81,13 +90,7 @@ TEST(PulseReadouts, TextsForTheDefaultsAndOthers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));
         const lab::PulseReadouts r = lab::ReadPulseLine(PulseLine(c.setup), c.nProbe, c.nTimeStep);
-        EXPECT_EQ(Utf8(r.sSourceGamma), Utf8(c.expected.sSourceGamma));
-        EXPECT_EQ(Utf8(r.sLoadGamma), Utf8(c.expected.sLoadGamma));
-        EXPECT_EQ(Utf8(r.sFirstWave), Utf8(c.expected.sFirstWave));
-        EXPECT_EQ(Utf8(r.sFinalVoltage), Utf8(c.expected.sFinalVoltage));
-        EXPECT_EQ(Utf8(r.sTime), Utf8(c.expected.sTime));
-        EXPECT_EQ(Utf8(r.sProbePosition), Utf8(c.expected.sProbePosition));
-        EXPECT_EQ(Utf8(r.sProbeVoltage), Utf8(c.expected.sProbeVoltage));
+        EXPECT_EQ(Fields(r), Fields(c.expected));
     }
 }
 

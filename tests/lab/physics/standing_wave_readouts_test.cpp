@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lab/physics/impedance.h"
 #include "lab/physics/standing_wave.h"
@@ -19,6 +20,21 @@ constexpr Impedance Ohms(double dResistance, double dReactance) {
     return {.dResistance = dResistance, .dReactance = dReactance, .bOpen = false};
 }
 constexpr Impedance kOpen{.bOpen = true};
+
+// Every readout, in the dialog's order, as bytes that print.
+std::vector<std::string> Fields(const StandingWaveReadouts& r) {
+    return {Utf8(r.sReflection),
+            Utf8(r.sVswr),
+            Utf8(r.sReturnLoss),
+            Utf8(r.sVmin),
+            Utf8(r.sVmax),
+            Utf8(r.sFirstMinimum),
+            Utf8(r.sFirstMaximum),
+            Utf8(r.sCursorDistance),
+            Utf8(r.sCursorReflection),
+            Utf8(r.sCursorImpedance),
+            Utf8(r.sCursorVoltage)};
+}
 
 struct Case {
     std::string_view name;
@@ -191,17 +207,7 @@ TEST(StandingWaveReadouts, WorkedLoads) {
         SCOPED_TRACE(std::string(c.name));
         const StandingWaveReadouts readouts = lab::ReadStandingWave(
             StandingWave({.load = c.load, .dLineImpedance = c.dLineImpedance}), c.nCursor);
-        EXPECT_EQ(Utf8(readouts.sReflection), Utf8(c.expected.sReflection));
-        EXPECT_EQ(Utf8(readouts.sVswr), Utf8(c.expected.sVswr));
-        EXPECT_EQ(Utf8(readouts.sReturnLoss), Utf8(c.expected.sReturnLoss));
-        EXPECT_EQ(Utf8(readouts.sVmin), Utf8(c.expected.sVmin));
-        EXPECT_EQ(Utf8(readouts.sVmax), Utf8(c.expected.sVmax));
-        EXPECT_EQ(Utf8(readouts.sFirstMinimum), Utf8(c.expected.sFirstMinimum));
-        EXPECT_EQ(Utf8(readouts.sFirstMaximum), Utf8(c.expected.sFirstMaximum));
-        EXPECT_EQ(Utf8(readouts.sCursorDistance), Utf8(c.expected.sCursorDistance));
-        EXPECT_EQ(Utf8(readouts.sCursorReflection), Utf8(c.expected.sCursorReflection));
-        EXPECT_EQ(Utf8(readouts.sCursorImpedance), Utf8(c.expected.sCursorImpedance));
-        EXPECT_EQ(Utf8(readouts.sCursorVoltage), Utf8(c.expected.sCursorVoltage));
+        EXPECT_EQ(Fields(readouts), Fields(c.expected));
     }
 }
 

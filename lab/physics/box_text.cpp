@@ -1,4 +1,4 @@
-#include "lab/physics/boxes_reading.h"
+#include "lab/physics/box_text.h"
 
 #include "lab/physics/readout_text.h"
 #include "lab/physics/shortest_decimal.h"
