@@ -1,6 +1,32 @@
 #include "platform/CDC.h"
 
+#include <tuple>
+
 #include "platform/device_context.h"
+
+namespace {
+
+// The stock pens and brushes as objects, for SelectObject to hand back.
+struct StockObjects {
+    CPen pens[NULL_PEN - WHITE_PEN + 1];
+    CBrush brushes[NULL_BRUSH - WHITE_BRUSH + 1];
+
+    StockObjects() {
+        for (int i = WHITE_PEN; i <= NULL_PEN; ++i) {
+            pens[i - WHITE_PEN].CreateStockObject(i);
+        }
+        for (int i = WHITE_BRUSH; i <= NULL_BRUSH; ++i) {
+            brushes[i - WHITE_BRUSH].CreateStockObject(i);
+        }
+    }
+};
+
+StockObjects& Stock() {
+    static StockObjects objects;
+    return objects;
+}
+
+}  // namespace
 
 CDC::~CDC() = default;
 
@@ -10,7 +36,46 @@ void CDC::Own(std::unique_ptr<platform::DeviceContext> context) {
 }
 
 int CDC::SelectStockObject(int nIndex) {
-    return m_hDC == nullptr ? -1 : m_hDC->SelectStockObject(nIndex);
+    if (m_hDC == nullptr) {
+        return -1;
+    }
+    const int before = m_hDC->SelectStockObject(nIndex);
+    if (nIndex >= WHITE_PEN && nIndex <= NULL_PEN) {
+        m_pPen = &Stock().pens[nIndex - WHITE_PEN];
+    } else if (nIndex >= WHITE_BRUSH && nIndex <= NULL_BRUSH) {
+        m_pBrush = &Stock().brushes[nIndex - WHITE_BRUSH];
+    }
+    return before;
+}
+
+CPen* CDC::SelectObject(CPen* pPen) {
+    if (m_hDC == nullptr || pPen == nullptr || pPen->GetSafeHandle() == nullptr) {
+        return nullptr;
+    }
+    CPen* before = m_pPen != nullptr ? m_pPen : &Stock().pens[BLACK_PEN - WHITE_PEN];
+    const CPen* stock = Stock().pens;
+    if (pPen >= stock && pPen < stock + (NULL_PEN - WHITE_PEN + 1)) {
+        m_hDC->SelectStockObject(WHITE_PEN + static_cast<int>(pPen - stock));
+    } else {
+        m_hDC->SelectPen(*pPen->GetSafeHandle());
+    }
+    m_pPen = pPen;
+    return before;
+}
+
+CBrush* CDC::SelectObject(CBrush* pBrush) {
+    if (m_hDC == nullptr || pBrush == nullptr || pBrush->GetSafeHandle() == nullptr) {
+        return nullptr;
+    }
+    CBrush* before = m_pBrush != nullptr ? m_pBrush : &Stock().brushes[WHITE_BRUSH];
+    const CBrush* stock = Stock().brushes;
+    if (pBrush >= stock && pBrush < stock + (NULL_BRUSH - WHITE_BRUSH + 1)) {
+        m_hDC->SelectStockObject(WHITE_BRUSH + static_cast<int>(pBrush - stock));
+    } else {
+        m_hDC->SelectBrush(*pBrush->GetSafeHandle());
+    }
+    m_pBrush = pBrush;
+    return before;
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
@@ -30,6 +95,10 @@ POINT CDC::MoveTo(int x, int y) {
     return m_hDC == nullptr ? POINT{0, 0} : m_hDC->MoveTo(x, y);
 }
 
+POINT CDC::GetCurrentPosition() const {
+    return m_hDC == nullptr ? POINT{0, 0} : m_hDC->CurrentPosition();
+}
+
 BOOL CDC::LineTo(int x, int y) {
     if (m_hDC == nullptr) {
         return FALSE;
@@ -47,5 +116,90 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
         return FALSE;
     }
     m_hDC->DrawIcon(x, y, hIcon);
+    return TRUE;
+}
+
+void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
+    if (m_hDC != nullptr && lpRect != nullptr) {
+        m_hDC->FillSolidRect(*lpRect, clr);
+    }
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
+    const RECT r{x, y, static_cast<std::int32_t>(std::int64_t{x} + cx),
+                 static_cast<std::int32_t>(std::int64_t{y} + cy)};
+    FillSolidRect(&r, clr);
+}
+
+BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
+    if (m_hDC == nullptr || lpPoints == nullptr || nCount < 2) {
+        return FALSE;
+    }
+    m_hDC->Polyline(lpPoints, static_cast<std::size_t>(nCount));
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
+    if (m_hDC == nullptr || lpPoints == nullptr || nCount < 2) {
+        return FALSE;
+    }
+    m_hDC->Polygon(lpPoints, static_cast<std::size_t>(nCount));
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
+    if (m_hDC == nullptr) {
+        return FALSE;
+    }
+    m_hDC->Ellipse(x1, y1, x2, y2);
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(LPCRECT lpRect) {
+    return lpRect == nullptr ? FALSE
+                             : Ellipse(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
+
+BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (m_hDC == nullptr) {
+        return FALSE;
+    }
+    m_hDC->Arc(RECT{x1, y1, x2, y2}, POINT{x3, y3}, POINT{x4, y4});
+    return TRUE;
+}
+
+BOOL CDC::Arc(LPCRECT lpRect, POINT ptStart, POINT ptEnd) {
+    return lpRect == nullptr ? FALSE
+                             : Arc(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom,
+                                   ptStart.x, ptStart.y, ptEnd.x, ptEnd.y);
+}
+
+int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
+    return m_hDC == nullptr ? ERROR : m_hDC->IntersectClipRect(RECT{x1, y1, x2, y2});
+}
+
+int CDC::IntersectClipRect(LPCRECT lpRect) {
+    return lpRect == nullptr
+               ? ERROR
+               : IntersectClipRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
+
+int CDC::SaveDC() {
+    if (m_hDC == nullptr) {
+        return 0;
+    }
+    m_savedObjects.emplace_back(m_pPen, m_pBrush);
+    return m_hDC->SaveState();
+}
+
+BOOL CDC::RestoreDC(int nSavedDC) {
+    const auto count = static_cast<std::int64_t>(m_savedObjects.size());
+    const std::int64_t level = nSavedDC < 0 ? count + nSavedDC + 1 : nSavedDC;
+    if (m_hDC == nullptr || nSavedDC == 0 || level < 1 || level > count ||
+        !m_hDC->RestoreState(static_cast<int>(level))) {
+        return FALSE;
+    }
+    std::tie(m_pPen, m_pBrush) = m_savedObjects[static_cast<std::size_t>(level - 1)];
+    m_savedObjects.resize(static_cast<std::size_t>(level - 1));
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/message_map.h"
+#include "platform/win_gdi.h"
 #include "platform/win_messages.h"
 #include "platform/win_styles.h"
 #include "platform/win_types.h"
