@@ -1,8 +1,11 @@
 #include "platform/CDC.h"
 
+#include <cstring>
 #include <tuple>
 
 #include "platform/device_context.h"
+#include "platform/text_1252.h"
+#include "platform/utf8_decoding.h"
 
 namespace {
 
@@ -24,6 +27,14 @@ struct StockObjects {
 StockObjects& Stock() {
     static StockObjects objects;
     return objects;
+}
+
+std::u32string FromWindows1252(const char* text, std::size_t count) {
+    std::u32string out(count, U'\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = platform::DecodeWindows1252(static_cast<unsigned char>(text[i]));
+    }
+    return out;
 }
 
 }  // namespace
@@ -172,6 +183,85 @@ BOOL CDC::Arc(LPCRECT lpRect, POINT ptStart, POINT ptEnd) {
     return lpRect == nullptr ? FALSE
                              : Arc(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom,
                                    ptStart.x, ptStart.y, ptEnd.x, ptEnd.y);
+}
+
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->SetTextColor(crColor);
+}
+
+COLORREF CDC::GetTextColor() const {
+    return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->TextColor();
+}
+
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->SetBkColor(crColor);
+}
+
+COLORREF CDC::GetBkColor() const {
+    return m_hDC == nullptr ? platform::CLR_INVALID : m_hDC->BkColor();
+}
+
+int CDC::SetBkMode(int nBkMode) {
+    return m_hDC == nullptr ? 0 : m_hDC->SetBkMode(nBkMode);
+}
+
+int CDC::GetBkMode() const {
+    return m_hDC == nullptr ? 0 : m_hDC->BkMode();
+}
+
+UINT CDC::SetTextAlign(UINT nFlags) {
+    return m_hDC == nullptr ? GDI_ERROR : m_hDC->SetTextAlign(nFlags);
+}
+
+UINT CDC::GetTextAlign() const {
+    return m_hDC == nullptr ? GDI_ERROR : m_hDC->TextAlign();
+}
+
+BOOL CDC::TextOut(int x, int y, const char* lpszString, int nCount) {
+    if (m_hDC == nullptr || lpszString == nullptr || nCount < 0) {
+        return FALSE;
+    }
+    m_hDC->TextOut(x, y, FromWindows1252(lpszString, static_cast<std::size_t>(nCount)));
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, const char* lpszString) {
+    return lpszString == nullptr
+               ? FALSE
+               : TextOut(x, y, lpszString, static_cast<int>(std::strlen(lpszString)));
+}
+
+BOOL CDC::TextOut(int x, int y, std::u8string_view text) {
+    if (m_hDC == nullptr) {
+        return FALSE;
+    }
+    m_hDC->TextOut(x, y, platform::DecodeUtf8(text));
+    return TRUE;
+}
+
+SIZE CDC::GetTextExtent(const char* lpszString, int nCount) const {
+    if (m_hDC == nullptr || lpszString == nullptr || nCount < 0) {
+        return SIZE{0, 0};
+    }
+    return m_hDC->TextExtent(FromWindows1252(lpszString, static_cast<std::size_t>(nCount)));
+}
+
+SIZE CDC::GetTextExtent(const char* lpszString) const {
+    return lpszString == nullptr
+               ? SIZE{0, 0}
+               : GetTextExtent(lpszString, static_cast<int>(std::strlen(lpszString)));
+}
+
+SIZE CDC::GetTextExtent(std::u8string_view text) const {
+    return m_hDC == nullptr ? SIZE{0, 0} : m_hDC->TextExtent(platform::DecodeUtf8(text));
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC lpMetrics) const {
+    if (m_hDC == nullptr || lpMetrics == nullptr) {
+        return FALSE;
+    }
+    *lpMetrics = m_hDC->TextMetrics();
+    return TRUE;
 }
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {

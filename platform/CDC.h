@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,12 +67,32 @@ public:
     BOOL Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     BOOL Arc(LPCRECT lpRect, POINT ptStart, POINT ptEnd);
 
+    // Text in the built-in bitmap font, black on an opaque white background
+    // at first.
+    COLORREF SetTextColor(COLORREF crColor);
+    COLORREF GetTextColor() const;
+    COLORREF SetBkColor(COLORREF crColor);
+    COLORREF GetBkColor() const;
+    int SetBkMode(int nBkMode);
+    int GetBkMode() const;
+    UINT SetTextAlign(UINT nFlags);
+    UINT GetTextAlign() const;
+    // Single-byte text is Windows-1252; a std::u8string_view (u8"...") is
+    // UTF-8. FALSE for a null string or a negative count.
+    BOOL TextOut(int x, int y, const char* lpszString, int nCount);
+    BOOL TextOut(int x, int y, const char* lpszString);
+    BOOL TextOut(int x, int y, std::u8string_view text);
+    SIZE GetTextExtent(const char* lpszString, int nCount) const;
+    SIZE GetTextExtent(const char* lpszString) const;
+    SIZE GetTextExtent(std::u8string_view text) const;
+    BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const;
+
     // Cuts the clip to the rectangle; returns NULLREGION, SIMPLEREGION,
     // COMPLEXREGION, or ERROR without a context.
     int IntersectClipRect(int x1, int y1, int x2, int y2);
     int IntersectClipRect(LPCRECT lpRect);
-    // Saves the selected objects, the position and the clip; returns the
-    // saved state's number, or 0 without a context.
+    // Saves the selected objects, the position, the text settings and the
+    // clip; returns the saved state's number, or 0 without a context.
     int SaveDC();
     // nSavedDC as SaveDC returned it, or -1 for the last saved state.
     BOOL RestoreDC(int nSavedDC);

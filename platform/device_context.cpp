@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/bitmap_font.h"
 #include "platform/figure_painter.h"
 #include "platform/icon.h"
 #include "platform/line_steps.h"
@@ -13,6 +14,10 @@ namespace {
 
 std::optional<Pixel> BrushPixel(const BrushSpec& brush) {
     return brush.hollow ? std::nullopt : std::optional<Pixel>(ToPixel(brush.color));
+}
+
+TextPainter Painter() {
+    return TextPainter(BitmapFont::BuiltIn());
 }
 
 }  // namespace
@@ -194,6 +199,47 @@ void DeviceContext::Arc(const RECT& box, POINT start, POINT end) {
     FigurePainter(raster_, pen_, std::nullopt).Arc(box, start, end);
 }
 
+COLORREF DeviceContext::SetTextColor(COLORREF color) {
+    return std::exchange(text_.color, color & 0x00FFFFFF);
+}
+
+COLORREF DeviceContext::SetBkColor(COLORREF color) {
+    return std::exchange(text_.background, color & 0x00FFFFFF);
+}
+
+int DeviceContext::SetBkMode(int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) {
+        return 0;
+    }
+    const int before = BkMode();
+    text_.opaque = mode == OPAQUE;
+    return before;
+}
+
+UINT DeviceContext::SetTextAlign(UINT align) {
+    return std::exchange(text_.align, align);
+}
+
+void DeviceContext::TextOut(int x, int y, std::u32string_view text) {
+    const bool updates = (text_.align & TA_UPDATECP) != 0;
+    const POINT at = updates ? position_ : POINT{x, y};
+    const std::int64_t right = Painter().Draw(raster_, at.x, at.y, text, text_);
+    if (updates) {
+        position_.x =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(right, INT32_MIN, INT32_MAX));
+    }
+}
+
+SIZE DeviceContext::TextExtent(std::u32string_view text) const {
+    return Painter().Extent(text.size());
+}
+
+TEXTMETRIC DeviceContext::TextMetrics() const {
+    const BitmapFont& font = BitmapFont::BuiltIn();
+    return TEXTMETRIC{font.CellHeight(), font.Ascent(),   font.Descent(), 0, 0,
+                      font.CellWidth(),  font.CellWidth()};
+}
+
 int DeviceContext::IntersectClipRect(const RECT& r) {
     Region clip = raster_.Clip();
     clip.Intersect(r);
@@ -203,7 +249,7 @@ int DeviceContext::IntersectClipRect(const RECT& r) {
 }
 
 int DeviceContext::SaveState() {
-    saved_.push_back(State{pen_, stockPen_, brush_, stockBrush_, position_, raster_.Clip()});
+    saved_.push_back(State{pen_, stockPen_, brush_, stockBrush_, position_, text_, raster_.Clip()});
     return static_cast<int>(saved_.size());
 }
 
@@ -219,6 +265,7 @@ bool DeviceContext::RestoreState(int level) {
     brush_ = state.brush;
     stockBrush_ = state.stockBrush;
     position_ = state.position;
+    text_ = state.text;
     raster_.SetClip(std::move(state.clip));
     return true;
 }

@@ -1,19 +1,22 @@
 // Drawing on a window's client surface through a clip. Every operation drops
 // the pixels outside the clip, whatever the coordinates, and records the tiles
-// it changed so that only those reach the screen: for points, lines and
-// figures, the tiles in which a pixel's colour changed; for the area fills
+// it changed so that only those reach the screen: for points, lines, figures
+// and text, the tiles in which a pixel's colour changed; for the area fills
 // of Rectangle, FillRect and FillClip, all they cover.
 //
-// The pixel rules of lines and figures are those of PenStroke and
-// FigurePainter; a one-pixel solid line is drawn as line_steps.h describes.
+// The pixel rules of lines, figures and text are those of PenStroke,
+// FigurePainter and TextPainter; a one-pixel solid line is drawn as
+// line_steps.h describes.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/drawing_objects.h"
 #include "platform/raster.h"
+#include "platform/text_painter.h"
 #include "platform/win_messages.h"
 
 namespace platform {
@@ -64,10 +67,25 @@ public:
     void Ellipse(int left, int top, int right, int bottom);
     void Arc(const RECT& box, POINT start, POINT end);
 
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF TextColor() const { return text_.color; }
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF BkColor() const { return text_.background; }
+    // TRANSPARENT or OPAQUE; returns the mode before, or 0 for another mode.
+    int SetBkMode(int mode);
+    int BkMode() const { return text_.opaque ? OPAQUE : TRANSPARENT; }
+    UINT SetTextAlign(UINT align);
+    UINT TextAlign() const { return text_.align; }
+    // With TA_UPDATECP, (x, y) is ignored: the text starts at the current
+    // position, which moves to the right edge of its box.
+    void TextOut(int x, int y, std::u32string_view text);
+    SIZE TextExtent(std::u32string_view text) const;
+    TEXTMETRIC TextMetrics() const;
+
     // The clip becomes its part inside `r`; returns NULLREGION, SIMPLEREGION
     // or COMPLEXREGION for what is left.
     int IntersectClipRect(const RECT& r);
-    // Saves the pens, brushes, position and clip; returns the
+    // Saves the pens, brushes, position, text settings and clip; returns the
     // number of saved states (1 for the first).
     int SaveState();
     // Back to saved state `level`, or to the one |level| saves back when it
@@ -89,6 +107,7 @@ private:
         std::optional<Pixel> brush;
         int stockBrush;
         POINT position;
+        TextStyle text;
         Region clip;
     };
 
@@ -100,6 +119,7 @@ private:
     std::optional<Pixel> brush_ = ToPixel(RGB(255, 255, 255));
     int stockBrush_ = WHITE_BRUSH;
     POINT position_{0, 0};
+    TextStyle text_;
     std::vector<State> saved_;
 };
 

@@ -581,6 +581,10 @@ TEST_F(Shapes, OnlyTheTilesOfChangedPixelsReachTheScreen) {
             dc.Polyline(p, 3);
         },
         [](CDC& dc) {
+            dc.SetBkColor(kRed);
+            dc.TextOut(4, 9, u8"Γ = 0.5");
+        },
+        [](CDC& dc) {
             const RECT r{6, 7, 21, 12};
             dc.FillSolidRect(&r, kRed);
         },
@@ -656,7 +660,7 @@ TEST_F(Shapes, SelectObjectKeepsCopiesAndHandsBackThePreviousOne) {
     EXPECT_EQ(dc.SelectStockObject(BLACK_PEN), WHITE_PEN);
 }
 
-// SaveDC keeps the pen, brush, position and clip; RestoreDC
+// SaveDC keeps the pen, brush, position, text settings and clip; RestoreDC
 // brings them back, by number or the last one, and drops later states.
 TEST_F(Shapes, RestoreDCBringsBackWhatSaveDCKept) {
     Pens pens;
@@ -666,16 +670,23 @@ TEST_F(Shapes, RestoreDCBringsBackWhatSaveDCKept) {
     EXPECT_EQ(first, 1);
     dc.SelectObject(&pens.wide);
     dc.SelectObject(&pens.red);
+    dc.SetTextColor(kRed);
+    dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
     dc.IntersectClipRect(10, 10, 20, 20);
     dc.MoveTo(5, 5);
     EXPECT_EQ(dc.SaveDC(), 2);
     dc.MoveTo(7, 7);
+    dc.SetBkMode(TRANSPARENT);
     EXPECT_TRUE(dc.RestoreDC(-1));
     EXPECT_EQ(dc.GetCurrentPosition().x, 5);
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(dc.GetTextColor(), kRed);
     EXPECT_TRUE(dc.RestoreDC(first));
     EXPECT_FALSE(dc.RestoreDC(first));  // gone with what came after it
     EXPECT_FALSE(dc.RestoreDC(0));
     EXPECT_EQ(dc.GetCurrentPosition().x, 1);
+    EXPECT_EQ(dc.GetTextColor(), kInk);
+    EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
     dc.LineTo(30, 1);  // the stock pen, one pixel wide, and no clip
     EXPECT_EQ(Picture(surface_, RECT{0, 0, 40, 3}), Art(R"(
                   ........................................
