@@ -11,8 +11,8 @@ packages=(
     cmake g++ ninja-build
     qt6-base-dev fonts-liberation
     # The bitmap font that the build converts into the text drawn on client
-    # surfaces (tools/font_to_table.cpp).
-    xfonts-base
+    # surfaces, and zlib, with which tools/font_to_table.cpp reads it.
+    xfonts-base zlib1g-dev
     # Qt's Wayland plugin: on a Wayland desktop the program runs natively.
     qt6-wayland
     libgif-dev libpng-dev
@@ -29,7 +29,7 @@ windows_packages=(
     cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nsis
     # check_strips and the font converter, built for this machine by the
     # Windows build, and the font it converts.
-    g++ xfonts-base
+    g++ zlib1g-dev xfonts-base
 )
 web=(
     # The browser build: Debian's Emscripten (its own clang, binaryen and
@@ -37,7 +37,7 @@ web=(
     # the build, and GoogleTest's source to build it with the same toolchain.
     emscripten nodejs googletest
     # The font converter, built for this machine, and the font it converts.
-    g++ xfonts-base
+    g++ zlib1g-dev xfonts-base
 )
 web_test=(
     # The tests in a headless browser, driven from Node through npm's
