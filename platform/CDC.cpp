@@ -1,7 +1,6 @@
 #include "platform/CDC.h"
 
 #include <cstring>
-#include <tuple>
 
 #include "platform/device_context.h"
 #include "platform/text_1252.h"
@@ -52,9 +51,11 @@ int CDC::SelectStockObject(int nIndex) {
     }
     const int before = m_hDC->SelectStockObject(nIndex);
     if (nIndex >= WHITE_PEN && nIndex <= NULL_PEN) {
-        m_pPen = &Stock().pens[nIndex - WHITE_PEN];
+        m_selected.pen = nullptr;
+        m_selected.stockPen = nIndex;
     } else if (nIndex >= WHITE_BRUSH && nIndex <= NULL_BRUSH) {
-        m_pBrush = &Stock().brushes[nIndex - WHITE_BRUSH];
+        m_selected.brush = nullptr;
+        m_selected.stockBrush = nIndex;
     }
     return before;
 }
@@ -63,14 +64,15 @@ CPen* CDC::SelectObject(CPen* pPen) {
     if (m_hDC == nullptr || pPen == nullptr || pPen->GetSafeHandle() == nullptr) {
         return nullptr;
     }
-    CPen* before = m_pPen != nullptr ? m_pPen : &Stock().pens[BLACK_PEN - WHITE_PEN];
+    CPen* before =
+        m_selected.pen != nullptr ? m_selected.pen : &Stock().pens[m_selected.stockPen - WHITE_PEN];
     const CPen* stock = Stock().pens;
     if (pPen >= stock && pPen < stock + (NULL_PEN - WHITE_PEN + 1)) {
         m_hDC->SelectStockObject(WHITE_PEN + static_cast<int>(pPen - stock));
     } else {
         m_hDC->SelectPen(*pPen->GetSafeHandle());
     }
-    m_pPen = pPen;
+    m_selected.pen = pPen;
     return before;
 }
 
@@ -78,14 +80,16 @@ CBrush* CDC::SelectObject(CBrush* pBrush) {
     if (m_hDC == nullptr || pBrush == nullptr || pBrush->GetSafeHandle() == nullptr) {
         return nullptr;
     }
-    CBrush* before = m_pBrush != nullptr ? m_pBrush : &Stock().brushes[WHITE_BRUSH];
+    CBrush* before = m_selected.brush != nullptr
+                         ? m_selected.brush
+                         : &Stock().brushes[m_selected.stockBrush - WHITE_BRUSH];
     const CBrush* stock = Stock().brushes;
     if (pBrush >= stock && pBrush < stock + (NULL_BRUSH - WHITE_BRUSH + 1)) {
         m_hDC->SelectStockObject(WHITE_BRUSH + static_cast<int>(pBrush - stock));
     } else {
         m_hDC->SelectBrush(*pBrush->GetSafeHandle());
     }
-    m_pBrush = pBrush;
+    m_selected.brush = pBrush;
     return before;
 }
 
@@ -278,7 +282,7 @@ int CDC::SaveDC() {
     if (m_hDC == nullptr) {
         return 0;
     }
-    m_savedObjects.emplace_back(m_pPen, m_pBrush);
+    m_savedObjects.push_back(m_selected);
     return m_hDC->SaveState();
 }
 
@@ -289,7 +293,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
         !m_hDC->RestoreState(static_cast<int>(level))) {
         return FALSE;
     }
-    std::tie(m_pPen, m_pBrush) = m_savedObjects[static_cast<std::size_t>(level - 1)];
+    m_selected = m_savedObjects[static_cast<std::size_t>(level - 1)];
     m_savedObjects.resize(static_cast<std::size_t>(level - 1));
     return TRUE;
 }

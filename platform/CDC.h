@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/CBrush.h"
@@ -103,7 +102,15 @@ protected:
 
 private:
     std::unique_ptr<platform::DeviceContext> m_context;
-    CPen* m_pPen = nullptr;      // null: the stock black pen
-    CBrush* m_pBrush = nullptr;  // null: the stock white brush
-    std::vector<std::pair<CPen*, CBrush*>> m_savedObjects;
+    // What SelectObject hands back: the object selected, or when it is null
+    // the stock object of the index (kept as an index, since a paint selects
+    // stock objects on every tick).
+    struct Selected {
+        CPen* pen = nullptr;
+        int stockPen = BLACK_PEN;
+        CBrush* brush = nullptr;
+        int stockBrush = WHITE_BRUSH;
+    };
+    Selected m_selected;
+    std::vector<Selected> m_savedObjects;
 };

@@ -40,6 +40,10 @@ void DeviceContext::UsePen(const PenSpec& pen, int stockIndex) {
 }
 
 int DeviceContext::SelectStockObject(int index) {
+    // A paint selects the same stock objects again on every tick.
+    if (index == stockPen_ || index == stockBrush_) {
+        return index;
+    }
     if (const std::optional<PenSpec> pen = StockPen(index)) {
         const int before = stockPen_;
         UsePen(*pen, index);

@@ -2,7 +2,8 @@
 // the pixels outside the clip, whatever the coordinates, and records the tiles
 // it changed so that only those reach the screen: for points, lines, figures
 // and text, the tiles in which a pixel's colour changed; for the area fills
-// of Rectangle, FillRect and FillClip, all they cover.
+// of FillRect, FillClip and Rectangle with a one-pixel pen or none, all they
+// cover.
 //
 // The pixel rules of lines, figures and text are those of PenStroke,
 // FigurePainter and TextPainter; a one-pixel solid line is drawn as

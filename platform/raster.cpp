@@ -8,13 +8,18 @@ namespace platform {
 
 Raster::Raster(ClientSurface* surface, Region clip)
     : surface_(surface),
+      clip_(std::move(clip)),
       damage_(surface == nullptr ? 0 : surface->Pixels().Width(),
               surface == nullptr ? 0 : surface->Pixels().Height()) {
-    SetClip(std::move(clip));
+    CutClip();
 }
 
 void Raster::SetClip(Region clip) {
     clip_ = std::move(clip);
+    CutClip();
+}
+
+void Raster::CutClip() {
     if (surface_ == nullptr) {
         clip_.Clear();
     } else {

@@ -66,6 +66,9 @@ public:
     void Flush();
 
 private:
+    // Cuts the clip to the surface and notes its bounds.
+    void CutClip();
+
     ClientSurface* surface_;
     Region clip_;
     RECT clipBounds_{0, 0, 0, 0};
