@@ -17,10 +17,9 @@ namespace {
 using test_pictures::Art;
 using test_pictures::kInk;
 using test_pictures::kPaper;
+using test_pictures::kRed;
 using test_pictures::Picture;
 using test_pictures::SurfaceDC;
-
-constexpr COLORREF kRed = RGB(255, 0, 0);  // 'o' in the pictures
 
 // A 40 x 30 surface of paper.
 class Shapes : public ::testing::Test {
@@ -34,7 +33,7 @@ protected:
     // The top-left `width` x `height` pixels, after checking that nothing
     // else was drawn.
     std::string Drawn(int width, int height) const {
-        const std::string all = Picture(surface_, RECT{0, 0, 40, 30}, {{kRed, 'o'}});
+        const std::string all = Picture(surface_, RECT{0, 0, 40, 30});
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 40; ++x) {
                 if ((x >= width || y >= height) &&
@@ -44,7 +43,7 @@ protected:
                 }
             }
         }
-        return Picture(surface_, RECT{0, 0, width, height}, {{kRed, 'o'}});
+        return Picture(surface_, RECT{0, 0, width, height});
     }
 
     platform::ClientSurface surface_;
@@ -443,9 +442,8 @@ TEST(EllipseShapes, AreUnbrokenSymmetricAndInsideTheirBox) {
                            : platform::ToColorRef(s.Pixels().At(x, y));
             };
             const auto ink = [&](int x, int y) { return at(outline, x, y) == kInk; };
-            SCOPED_TRACE(testing::Message()
-                         << w << " x " << h << "\n"
-                         << Picture(outline, RECT{0, 0, w + 2, h + 2}, {{kRed, 'o'}}));
+            SCOPED_TRACE(testing::Message() << w << " x " << h << "\n"
+                                            << Picture(outline, RECT{0, 0, w + 2, h + 2}));
             int inkCount = 0;
             int firstX = -1, firstY = -1;
             for (int y = 0; y < h + 2; ++y) {
@@ -555,7 +553,7 @@ TEST_F(Shapes, FarAwayCoordinatesDrawOnlyWhatCrossesTheSurface) {
             SurfaceDC dc(surface_, RECT{0, 0, 40, 30});
             c.draw(dc);
         }
-        EXPECT_EQ(Picture(surface_, RECT{0, 0, 40, 30}, {{kRed, 'o'}}), c.picture);
+        EXPECT_EQ(Picture(surface_, RECT{0, 0, 40, 30}), c.picture);
     }
 }
 

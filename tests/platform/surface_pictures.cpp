@@ -21,6 +21,7 @@ std::string Picture(const platform::ClientSurface& surface, const RECT& area,
             picture += named != legend.end() ? named->second
                        : c == kPaper         ? '.'
                        : c == kInk           ? '#'
+                       : c == kRed           ? 'o'
                                              : '?';
         }
         picture += '\n';

@@ -12,9 +12,11 @@
 
 namespace test_pictures {
 
-// What the tests' surfaces start as, shown as '.', and black, shown as '#'.
+// What the tests' surfaces start as, shown as '.', black, shown as '#', and
+// red, shown as 'o'.
 inline constexpr COLORREF kPaper = RGB(255, 255, 255);
 inline constexpr COLORREF kInk = RGB(0, 0, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // A CDC on `surface`, clipped to `clip`, as a paint context would be.
 class SurfaceDC : public CDC {
@@ -23,7 +25,8 @@ public:
 };
 
 // Rows top to bottom of `area`, each ending in '\n': '.' for kPaper, '#' for
-// kInk, the legend's character for another colour, and '?' for any other.
+// kInk, 'o' for kRed, the legend's character for another colour, and '?' for
+// any other.
 std::string Picture(const platform::ClientSurface& surface, const RECT& area,
                     const std::map<COLORREF, char>& legend = {});
 

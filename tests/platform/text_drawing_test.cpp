@@ -17,10 +17,9 @@ namespace {
 using test_pictures::Art;
 using test_pictures::kInk;
 using test_pictures::kPaper;
+using test_pictures::kRed;
 using test_pictures::Picture;
 using test_pictures::SurfaceDC;
-
-constexpr COLORREF kRed = RGB(255, 0, 0);  // 'o' in the pictures
 
 // Cells of the font, 6 x 13 pixels, the baseline below row 10, as
 // Misc-Fixed 6x13 draws them.
@@ -188,7 +187,7 @@ protected:
             dc.SetBkMode(TRANSPARENT);
             draw(dc);
         }
-        return Picture(surface_, RECT{0, 0, 6 * cells, 13}, {{kRed, 'o'}});
+        return Picture(surface_, RECT{0, 0, 6 * cells, 13});
     }
 
     platform::ClientSurface surface_;
@@ -271,7 +270,7 @@ TEST_F(TextDrawing, AlignmentPlacesTheBoxAroundTheReferencePoint) {
             dc.SetTextAlign(align);
             dc.TextOut(20, 15, "ab");
         });
-        const std::string picture = Picture(surface_, RECT{0, 0, 40, 30}, {{kRed, 'o'}});
+        const std::string picture = Picture(surface_, RECT{0, 0, 40, 30});
         for (int y = 0; y < 30; ++y) {
             for (int x = 0; x < 40; ++x) {
                 const bool inBox = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
@@ -294,7 +293,7 @@ TEST_F(TextDrawing, TheTransparentModeLeavesAllButTheInk) {
     }
     std::string expected = Cells({kA});
     std::replace(expected.begin(), expected.end(), '.', 'o');
-    EXPECT_EQ(Picture(surface_, RECT{0, 0, 6, 13}, {{kRed, 'o'}}), expected);
+    EXPECT_EQ(Picture(surface_, RECT{0, 0, 6, 13}), expected);
 }
 
 TEST_F(TextDrawing, ExtentsAndMetricsAreTheCells) {
