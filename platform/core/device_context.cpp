@@ -1,132 +1,75 @@
 #include "platform/core/device_context.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 #include <utility>
 
+#include "platform/core/bitmap_font.h"
+#include "platform/core/figure_painter.h"
 #include "platform/core/icon.h"
+#include "platform/core/line_steps.h"
+#include "platform/core/pen_stroke.h"
 
 namespace platform {
 namespace {
 
-bool IsPen(int index) {
-    return index >= WHITE_PEN && index <= NULL_PEN;
-}
-bool IsBrush(int index) {
-    return index >= WHITE_BRUSH && index <= NULL_BRUSH;
+std::optional<Pixel> BrushPixel(const BrushSpec& brush) {
+    return brush.hollow ? std::nullopt : std::optional<Pixel>(ToPixel(brush.color));
 }
 
-// Stock pens and brushes are solid; the null ones draw nothing.
-std::optional<Pixel> StockColor(int index) {
-    switch (index) {
-        case WHITE_BRUSH:
-        case WHITE_PEN:
-            return ToPixel(RGB(255, 255, 255));
-        case LTGRAY_BRUSH:
-            return ToPixel(RGB(192, 192, 192));
-        case GRAY_BRUSH:
-            return ToPixel(RGB(128, 128, 128));
-        case DKGRAY_BRUSH:
-            return ToPixel(RGB(64, 64, 64));
-        case BLACK_BRUSH:
-        case BLACK_PEN:
-            return ToPixel(RGB(0, 0, 0));
-        default:
-            return std::nullopt;
-    }
+TextPainter Painter() {
+    return TextPainter(BitmapFont::BuiltIn());
 }
 
 }  // namespace
 
 DeviceContext::DeviceContext(ClientSurface* surface, Region clip)
-    : surface_(surface),
-      clip_(std::move(clip)),
-      damage_(surface == nullptr ? 0 : surface->Pixels().Width(),
-              surface == nullptr ? 0 : surface->Pixels().Height()) {
-    if (surface_ == nullptr) {
-        clip_.Clear();
-    } else {
-        clip_.Intersect(surface_->ClientRect());
-    }
-    clipBounds_ = clip_.Bounds();
-    clipWidth_ = static_cast<unsigned>(std::max(clipBounds_.right - clipBounds_.left, 0));
-    clipHeight_ = static_cast<unsigned>(std::max(clipBounds_.bottom - clipBounds_.top, 0));
-    clipIsRect_ = clip_.Rects().size() <= 1;
-}
+    : raster_(surface, std::move(clip)) {}
 
 DeviceContext::~DeviceContext() {
     Flush();
 }
 
+void DeviceContext::UsePen(const PenSpec& pen, int stockIndex) {
+    pen_ = pen;
+    stockPen_ = stockIndex;
+    penPixel_ = ToPixel(pen.color);
+    const bool solid = pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME;
+    penKind_ = pen.style == PS_NULL      ? PenKind::Null
+               : solid && pen.width <= 1 ? PenKind::Simple
+                                         : PenKind::Stroked;
+}
+
 int DeviceContext::SelectStockObject(int index) {
-    if (IsPen(index)) {
-        return std::exchange(pen_, index);
+    // A paint selects the same stock objects again on every tick.
+    if (index == stockPen_ || index == stockBrush_) {
+        return index;
     }
-    if (IsBrush(index)) {
-        return std::exchange(brush_, index);
+    if (const std::optional<PenSpec> pen = StockPen(index)) {
+        const int before = stockPen_;
+        UsePen(*pen, index);
+        return before;
+    }
+    if (const std::optional<BrushSpec> brush = StockBrush(index)) {
+        brush_ = BrushPixel(*brush);
+        return std::exchange(stockBrush_, index);
     }
     return -1;
 }
 
-void DeviceContext::FillSpan(std::int64_t left, std::int64_t right, std::int64_t y, Pixel p,
-                             Marking marking) {
-    if (y < clipBounds_.top || y >= clipBounds_.bottom) {
-        return;
-    }
-    const int from = static_cast<int>(std::max<std::int64_t>(left, clipBounds_.left));
-    const int to = static_cast<int>(std::min<std::int64_t>(right, clipBounds_.right));
-    const int row = static_cast<int>(y);
-    if (!clipIsRect_) {
-        for (int x = from; x < to; ++x) {
-            Plot(x, row, p);
-        }
-        return;
-    }
-    Pixel* const pixels = surface_->Pixels().Row(row);
-    if (marking == Marking::WholeSpan) {
-        if (from < to) {
-            std::fill(pixels + from, pixels + to, p);
-            damage_.MarkSpan(from, to, row);
-        }
-        return;
-    }
-    // Only the tiles in which a pixel changes are marked: an axis drawn again
-    // over itself sends nothing to the screen. A tile's width of pixels at a
-    // time, which the compiler compares and fills in a few wide steps.
-    constexpr int kTile = DamageTiles::kTileSize;
-    const std::uint64_t pair = (std::uint64_t{p} << 32) | p;
-    int runStart = -1;  // of tiles whose pixels change
-    for (int x = from; x < to;) {
-        const int end = std::min(to, (x | (kTile - 1)) + 1);
-        std::uint64_t differ = 0;
-        if (end - x == kTile) {  // a whole tile: two pixels at a time
-            for (int i = 0; i < kTile; i += 2) {
-                std::uint64_t two;
-                std::memcpy(&two, pixels + x + i, sizeof two);
-                differ |= two ^ pair;
-            }
-        } else {
-            for (int i = x; i < end; ++i) {
-                differ |= pixels[i] ^ p;
-            }
-        }
-        if (differ != 0) {
-            std::fill(pixels + x, pixels + end, p);
-            runStart = runStart < 0 ? x : runStart;
-        } else if (runStart >= 0) {
-            damage_.MarkSpan(runStart, x, row);
-            runStart = -1;
-        }
-        x = end;
-    }
-    if (runStart >= 0) {
-        damage_.MarkSpan(runStart, to, row);
-    }
+void DeviceContext::SelectPen(const PenSpec& pen) {
+    UsePen(pen, -1);
+}
+
+void DeviceContext::SelectBrush(const BrushSpec& brush) {
+    brush_ = BrushPixel(brush);
+    stockBrush_ = -1;
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
+    if (penKind_ == PenKind::Stroked) {
+        FigurePainter(raster_, pen_, brush_).Rectangle(RECT{left, top, right, bottom});
+        return;
+    }
     if (left > right) {
         std::swap(left, right);
     }
@@ -135,32 +78,32 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
     }
     // Clip the loops to the reachable area first so that huge rectangles cost
     // no more than the pixels they can change.
-    const RECT reach = IntersectRects(RECT{left, top, right, bottom}, clipBounds_);
+    const RECT reach = IntersectRects(RECT{left, top, right, bottom}, raster_.Bounds());
     if (IsEmptyRect(reach)) {
         return;
     }
-    const std::optional<Pixel> pen = StockColor(pen_);
-    const std::optional<Pixel> brush = StockColor(brush_);
+    const std::optional<Pixel> pen =
+        penKind_ == PenKind::Simple ? std::optional<Pixel>(penPixel_) : std::nullopt;
     // Without a pen the filled figure is one pixel smaller to the right and
     // below, as the outline would have been there.
     const int inset = pen ? 1 : 0;
-    if (brush) {
+    if (brush_) {
         const RECT inside =
             IntersectRects(RECT{left + inset, top + inset, right - 1, bottom - 1}, reach);
         for (int y = inside.top; y < inside.bottom; ++y) {
-            FillSpan(inside.left, inside.right, y, *brush, Marking::WholeSpan);
+            raster_.FillSpan(inside.left, inside.right, y, *brush_, Raster::Marking::WholeSpan);
         }
     }
     if (pen) {
         for (int y : {top, bottom - 1}) {
             if (y >= reach.top && y < reach.bottom) {
-                FillSpan(reach.left, reach.right, y, *pen, Marking::WholeSpan);
+                raster_.FillSpan(reach.left, reach.right, y, *pen, Raster::Marking::WholeSpan);
             }
         }
         for (int x : {left, right - 1}) {
             if (x >= reach.left && x < reach.right) {
                 for (int y = reach.top; y < reach.bottom; ++y) {
-                    Plot(x, y, *pen);
+                    raster_.Plot(x, y, *pen);
                 }
             }
         }
@@ -172,66 +115,33 @@ POINT DeviceContext::MoveTo(int x, int y) {
 }
 
 void DeviceContext::LineTo(int x, int y) {
-    const std::optional<Pixel> pen = StockColor(pen_);
     const POINT from = std::exchange(position_, POINT{x, y});
-    if (!pen) {
-        return;
-    }
-    // Steps along the longer axis from the start point up to, not including,
-    // the end point; the other coordinate is the nearest one to the ideal
-    // line. Only the steps inside the reachable columns (or rows) are walked,
-    // so far-away end points cost nothing.
-    const std::int64_t dx = static_cast<std::int64_t>(x) - from.x;
-    const std::int64_t dy = static_cast<std::int64_t>(y) - from.y;
-    if (dy == 0) {  // a row, such as an axis: one span
-        FillSpan(dx > 0 ? from.x : std::int64_t{x} + 1, dx > 0 ? x : std::int64_t{from.x} + 1, y,
-                 *pen, Marking::ChangedTiles);
-        return;
-    }
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t major0 = xMajor ? from.x : from.y;
-    const std::int64_t minor0 = xMajor ? from.y : from.x;
-    const std::int64_t steps = std::llabs(xMajor ? dx : dy);
-    const std::int64_t rise = std::llabs(xMajor ? dy : dx);
-    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t lo = xMajor ? clipBounds_.left : clipBounds_.top;
-    const std::int64_t hi = xMajor ? clipBounds_.right : clipBounds_.bottom;
-    std::int64_t first = majorSign > 0 ? lo - major0 : major0 - hi + 1;
-    std::int64_t last = majorSign > 0 ? hi - major0 : major0 - lo + 1;  // exclusive
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min(last, steps);
-    if (first >= last) {
-        return;
-    }
-    // offset(i) = round(i * rise / steps) = floor((2 i rise + steps) / (2 steps)),
-    // carried from step to step: rise <= steps, so it grows by at most one.
-    const std::int64_t denominator = 2 * steps;
-    const __int128 start = 2 * static_cast<__int128>(first) * rise + steps;
-    auto offset = static_cast<std::int64_t>(start / denominator);
-    auto remainder = static_cast<std::int64_t>(start % denominator);
-    for (std::int64_t i = first; i < last; ++i) {
-        const std::int64_t major = major0 + majorSign * i;
-        const std::int64_t minor = minor0 + minorSign * offset;
-        const std::int64_t px = xMajor ? major : minor;
-        const std::int64_t py = xMajor ? minor : major;
-        if (px >= clipBounds_.left && px < clipBounds_.right && py >= clipBounds_.top &&
-            py < clipBounds_.bottom) {
-            Plot(static_cast<int>(px), static_cast<int>(py), *pen);
+    if (penKind_ != PenKind::Simple) {
+        if (penKind_ == PenKind::Stroked) {
+            PenStroke(raster_, pen_).Segment(from, POINT{x, y});
         }
-        remainder += 2 * rise;
-        if (remainder >= denominator) {
-            remainder -= denominator;
-            ++offset;
-        }
+        return;
     }
+    if (y == from.y) {  // a row, such as an axis: one span
+        const bool rightwards = x > from.x;
+        raster_.FillSpan(rightwards ? from.x : std::int64_t{x} + 1,
+                         rightwards ? x : std::int64_t{from.x} + 1, y, penPixel_,
+                         Raster::Marking::ChangedTiles);
+        return;
+    }
+    const RECT& bounds = raster_.Bounds();
+    ForEachLineStep(from, POINT{x, y}, bounds, [&](std::int64_t, std::int64_t px, std::int64_t py) {
+        if (px >= bounds.left && px < bounds.right && py >= bounds.top && py < bounds.bottom) {
+            raster_.Plot(static_cast<int>(px), static_cast<int>(py), penPixel_);
+        }
+    });
 }
 
 COLORREF DeviceContext::GetPixel(int x, int y) const {
-    if (!Visible(x, y)) {
+    if (!raster_.Visible(x, y)) {
         return CLR_INVALID;
     }
-    return ToColorRef(surface_->Pixels().At(x, y));
+    return ToColorRef(raster_.At(x, y));
 }
 
 void DeviceContext::DrawIcon(int x, int y, const Icon* icon) {
@@ -243,30 +153,129 @@ void DeviceContext::DrawIcon(int x, int y, const Icon* icon) {
         for (int col = 0; col < image.width; ++col) {
             const Pixel p = image.pixels[static_cast<std::size_t>(row * image.width + col)];
             if ((p >> 24) != 0) {
-                Plot(x + col, y + row, p | 0xFF000000u);
+                raster_.Plot(x + col, y + row, p | 0xFF000000u);
             }
         }
     }
 }
 
 void DeviceContext::FillRect(const RECT& r, COLORREF color) {
-    const RECT reach = IntersectRects(r, clipBounds_);
+    const RECT reach = IntersectRects(r, raster_.Bounds());
     for (int y = reach.top; y < reach.bottom; ++y) {
-        FillSpan(reach.left, reach.right, y, ToPixel(color), Marking::WholeSpan);
+        raster_.FillSpan(reach.left, reach.right, y, ToPixel(color), Raster::Marking::WholeSpan);
+    }
+}
+
+void DeviceContext::FillSolidRect(const RECT& r, COLORREF color) {
+    const RECT reach = IntersectRects(r, raster_.Bounds());
+    for (int y = reach.top; y < reach.bottom; ++y) {
+        raster_.FillSpan(reach.left, reach.right, y, ToPixel(color), Raster::Marking::ChangedTiles);
     }
 }
 
 void DeviceContext::FillClip(COLORREF color) {
-    for (const RECT& r : clip_.Rects()) {
+    for (const RECT& r : raster_.Clip().Rects()) {
         FillRect(r, color);
     }
 }
 
-void DeviceContext::Flush() {
-    if (surface_ != nullptr && damage_.Any()) {
-        surface_->Present(damage_.Rects());
+void DeviceContext::Polyline(const POINT* points, std::size_t count) {
+    if (points == nullptr || count < 2 || penKind_ == PenKind::Null) {
+        return;
     }
-    damage_.Clear();
+    PenStroke stroke(raster_, pen_);
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        stroke.Segment(points[i], points[i + 1]);
+    }
+}
+
+void DeviceContext::Polygon(const POINT* points, std::size_t count) {
+    if (points != nullptr) {
+        FigurePainter(raster_, pen_, brush_).Polygon(points, count);
+    }
+}
+
+void DeviceContext::Ellipse(int left, int top, int right, int bottom) {
+    FigurePainter(raster_, pen_, brush_).Ellipse(RECT{left, top, right, bottom});
+}
+
+void DeviceContext::Arc(const RECT& box, POINT start, POINT end) {
+    FigurePainter(raster_, pen_, std::nullopt).Arc(box, start, end);
+}
+
+COLORREF DeviceContext::SetTextColor(COLORREF color) {
+    return std::exchange(text_.color, color & 0x00FFFFFF);
+}
+
+COLORREF DeviceContext::SetBkColor(COLORREF color) {
+    return std::exchange(text_.background, color & 0x00FFFFFF);
+}
+
+int DeviceContext::SetBkMode(int mode) {
+    if (mode != TRANSPARENT && mode != OPAQUE) {
+        return 0;
+    }
+    const int before = BkMode();
+    text_.opaque = mode == OPAQUE;
+    return before;
+}
+
+UINT DeviceContext::SetTextAlign(UINT align) {
+    return std::exchange(text_.align, align);
+}
+
+void DeviceContext::TextOut(int x, int y, std::u32string_view text) {
+    const bool updates = (text_.align & TA_UPDATECP) != 0;
+    const POINT at = updates ? position_ : POINT{x, y};
+    const std::int64_t right = Painter().Draw(raster_, at.x, at.y, text, text_);
+    if (updates) {
+        position_.x =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(right, INT32_MIN, INT32_MAX));
+    }
+}
+
+SIZE DeviceContext::TextExtent(std::u32string_view text) const {
+    return Painter().Extent(text.size());
+}
+
+TEXTMETRIC DeviceContext::TextMetrics() const {
+    const BitmapFont& font = BitmapFont::BuiltIn();
+    return TEXTMETRIC{font.CellHeight(), font.Ascent(),   font.Descent(), 0, 0,
+                      font.CellWidth(),  font.CellWidth()};
+}
+
+int DeviceContext::IntersectClipRect(const RECT& r) {
+    Region clip = raster_.Clip();
+    clip.Intersect(r);
+    raster_.SetClip(std::move(clip));
+    const std::size_t parts = raster_.Clip().Rects().size();
+    return parts == 0 ? NULLREGION : parts == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+int DeviceContext::SaveState() {
+    saved_.push_back(State{pen_, stockPen_, brush_, stockBrush_, position_, text_, raster_.Clip()});
+    return static_cast<int>(saved_.size());
+}
+
+bool DeviceContext::RestoreState(int level) {
+    const std::int64_t count = static_cast<std::int64_t>(saved_.size());
+    const std::int64_t target = level < 0 ? count + level + 1 : level;
+    if (level == 0 || target < 1 || target > count) {
+        return false;
+    }
+    State state = std::move(saved_[static_cast<std::size_t>(target - 1)]);
+    saved_.resize(static_cast<std::size_t>(target - 1));
+    UsePen(state.pen, state.stockPen);
+    brush_ = state.brush;
+    stockBrush_ = state.stockBrush;
+    position_ = state.position;
+    text_ = state.text;
+    raster_.SetClip(std::move(state.clip));
+    return true;
+}
+
+void DeviceContext::Flush() {
+    raster_.Flush();
 }
 
 }  // namespace platform

@@ -55,6 +55,16 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
     return c;
 }
 
+std::u32string DecodeUtf8(std::u8string_view text) {
+    const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size());
+    std::u32string out;
+    out.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        out += DecodeUtf8(bytes, at);
+    }
+    return out;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (!IsScalarValue(c)) {
         c = kReplacement;

@@ -15,6 +15,9 @@ namespace platform {
 // continuation byte, a truncated or overlong sequence, a surrogate, or
 // anything beyond U+10FFFF. `at` must lie inside the text.
 char32_t DecodeUtf8(std::string_view text, std::size_t& at);
+// The whole text as code points, each ill-formed sequence one U+FFFD: what
+// drawn text shows, one cell a character.
+std::u32string DecodeUtf8(std::u8string_view text);
 // Appends `c`; what is no Unicode scalar value appends U+FFFD.
 void AppendUtf8(std::string& out, char32_t c);
 

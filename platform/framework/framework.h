@@ -7,6 +7,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CWnd.h"
 #include "platform/framework/message_map.h"
+#include "platform/framework/win_gdi.h"
 #include "platform/framework/win_messages.h"
 #include "platform/framework/win_styles.h"
 #include "platform/framework/win_types.h"

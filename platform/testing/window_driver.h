@@ -68,7 +68,9 @@ public:
     RECT ControlRectAt(std::size_t index) const;
     // A pixel of the kept client surface.
     COLORREF Pixel(int x, int y) const;
-    // The client area as the screen shows it (headless: as the window's
+    // Whether there is a screen to look at: the headless backend has none.
+    bool HasScreen() const;
+    // The client area as the screen shows it (offscreen: as the window's
     // backing store holds it), row by row.
     std::vector<COLORREF> ClientOnScreen() const;
     // The client pixels handed to the screen so far, for measuring.

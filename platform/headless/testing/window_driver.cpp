@@ -85,6 +85,10 @@ RECT WindowDriver::ControlRectAt(std::size_t index) const {
     return DialogOf(hwnd_).ControlAt(index).Rect();
 }
 
+bool WindowDriver::HasScreen() const {
+    return false;
+}
+
 std::vector<COLORREF> WindowDriver::ClientOnScreen() const {
     NoScreen("screen");
 }

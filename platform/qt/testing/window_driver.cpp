@@ -135,6 +135,10 @@ RECT WindowDriver::ControlRectAt(std::size_t index) const {
     return RectOf(DialogOf(hwnd_).ControlAt(index).Widget());
 }
 
+bool WindowDriver::HasScreen() const {
+    return true;
+}
+
 std::vector<COLORREF> WindowDriver::ClientOnScreen() const {
     const QWidget* client = DialogOf(hwnd_).Client();
     const QWidget* frame = client->window();
