@@ -39,6 +39,9 @@ ControlPeer::ControlPeer(platform::DialogPeer& dialog, const ControlLayout& layo
             MakeEdit(layout, clientArea);
             break;
         case ControlClass::Static:
+        case ControlClass::Trackbar:
+        case ControlClass::ComboBox:
+        case ControlClass::DrawnArea:
             MakeStatic(layout, clientArea);
             break;
     }

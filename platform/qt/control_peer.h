@@ -36,6 +36,10 @@ public:
     void Names(const ControlPeer& control);
 
 private:
+    // Sliders, lists and drawn areas come with the next change.
+    void ShowSlider() override {}
+    void ShowListItems(int) override {}
+    void ShowListSelection() override {}
     void MakeButton(const ControlLayout& layout, QWidget* parent);
     void MakeEdit(const ControlLayout& layout, QWidget* parent);
     void MakeStatic(const ControlLayout& layout, QWidget* parent);

@@ -16,6 +16,9 @@ ControlKind KindOf(const ControlLayout& control) {
         case ControlClass::Edit:
             return ControlKind::Edit;
         case ControlClass::Static:
+        case ControlClass::Trackbar:
+        case ControlClass::ComboBox:
+        case ControlClass::DrawnArea:
             break;
     }
     if ((control.style & SS_TYPEMASK) == SS_BITMAP) {

@@ -26,6 +26,10 @@ public:
     bool HasFocus() const override;
 
 private:
+    // Sliders, lists and drawn areas come with a later change.
+    void ShowSlider() override {}
+    void ShowListItems(int) override {}
+    void ShowListSelection() override {}
     int window_;
     int index_;
     ControlKind kind_;

@@ -30,6 +30,10 @@ public:
     bool HasFocus() const override;
 
 private:
+    // Sliders, lists and drawn areas come with a later change.
+    void ShowSlider() override {}
+    void ShowListItems(int) override {}
+    void ShowListSelection() override {}
     DialogPeer& dialog_;
     NativeWindow native_;
 };

@@ -30,6 +30,9 @@ NativeControlKind KindOf(ControlClass kind) {
         case ControlClass::Edit:
             return NativeControlKind::Edit;
         case ControlClass::Static:
+        case ControlClass::Trackbar:
+        case ControlClass::ComboBox:
+        case ControlClass::DrawnArea:
             break;
     }
     return NativeControlKind::Static;
