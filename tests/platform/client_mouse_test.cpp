@@ -4,6 +4,8 @@
 // the capture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control_dialog.h"
 #include "platform/testing/window_driver.h"
 
@@ -13,6 +15,17 @@ using namespace control_dialog;
 using platform::testing::Active;
 using Log = std::vector<std::string>;
 
+// The log with a move to where the mouse already was left out: a window
+// system may report the same place again (as an X server does after a grab).
+Log Moves(Log log) {
+    log.erase(std::unique(log.begin(), log.end(),
+                          [](const std::string& a, const std::string& b) {
+                              return a == b && a.rfind("move ", 0) == 0;
+                          }),
+              log.end());
+    return log;
+}
+
 TEST(ClientMouse, TheClientAreaHearsTheButtonAndTheMovesWhereTheyAre) {
     InControlDialog([](ControlDialog& dialog) {
         Active().MoveMouse(kOnLabel);
@@ -21,7 +34,7 @@ TEST(ClientMouse, TheClientAreaHearsTheButtonAndTheMovesWhereTheyAre) {
         Active().MoveMouse({kOnLabel.x + 30, kOnLabel.y + 5});
         Active().ReleaseMouse({kOnLabel.x + 30, kOnLabel.y + 5});
         Active().MoveMouse({290, 220});
-        EXPECT_EQ(dialog.TakeLog(),
+        EXPECT_EQ(Moves(dialog.TakeLog()),
                   (Log{"down 1 20,202", "move 1 50,207", "up 0 50,207", "move 0 290,220"}));
         Active().ClickClient(kOnButton);  // the button's own
         EXPECT_EQ(dialog.TakeLog(), Log{"ok"});
@@ -54,8 +67,8 @@ TEST(ClientMouse, TheCaptureKeepsTheDragComingOutsideUntilItIsReleased) {
         Active().ReleaseMouse({400, 300});
         EXPECT_EQ(CWnd::GetCapture(), nullptr);
         Active().MoveMouse({-12, -30});
-        EXPECT_EQ(dialog.TakeLog(), (Log{"down 1 40,200", "move 1 -12,-30", "move 1 400,300",
-                                         "up 0 400,300", "capture lost"}));
+        EXPECT_EQ(Moves(dialog.TakeLog()), (Log{"down 1 40,200", "move 1 -12,-30", "move 1 400,300",
+                                                "up 0 400,300", "capture lost"}));
     });
 }
 
