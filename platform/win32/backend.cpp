@@ -17,7 +17,8 @@ public:
 
     // Drawn regions and alerts are not yet shown to UI Automation.
     Capabilities Supports() const override {
-        return {Capability::Announcements, Capability::Scaling};
+        return {Capability::Announcements, Capability::Scaling, Capability::MouseCapture,
+                Capability::DropDownNotices};
     }
 
     void Start(int&, char**, const SessionOptions&) override {

@@ -41,12 +41,24 @@ ControlDialog::ControlDialog() : CDialog(0) {
     InitModalIndirect(&kTemplate);
 }
 
+void ControlDialog::Note(std::string entry) {
+    log.push_back(std::move(entry));
+    if (showLog) {
+        std::string shown;
+        for (const std::string& each : log) {
+            shown += (shown.empty() ? "" : " | ") + each;
+        }
+        SetDlgItemText(IDC_TEXT, shown.c_str());
+    }
+}
+
 std::vector<std::string> ControlDialog::TakeLog() {
     return std::exchange(log, {});
 }
 
 const MessageMap* ControlDialog::GetThisMessageMap() {
     static constexpr MessageMapEntry kEntries[] = {
+        OnWmPaint<&ControlDialog::OnPaint>(),
         OnWmHScroll<&ControlDialog::OnHScroll>(),
         OnCbnSelchange<&ControlDialog::OnListChange>(IDC_LIST),
         OnCbnDropdown<&ControlDialog::OnListOpen>(IDC_LIST),
@@ -66,54 +78,59 @@ const MessageMap* ControlDialog::GetThisMessageMap() {
 }
 
 void ControlDialog::OnOK() {
-    log.push_back("ok");
+    Note("ok");
     CDialog::OnOK();
 }
 
 void ControlDialog::OnCancel() {
-    log.push_back("cancel");
+    Note("cancel");
     CDialog::OnCancel();
+}
+
+void ControlDialog::OnPaint() {
+    CPaintDC dc(this);
+    dc.FillSolidRect(&kAreaRect, kAreaColour);
 }
 
 void ControlDialog::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
     const bool fromSlider = pScrollBar != nullptr && pScrollBar == GetDlgItem(IDC_SLIDER);
-    log.push_back("hscroll " + std::to_string(nSBCode) + " " + std::to_string(nPos) +
-                  (fromSlider ? "" : " from elsewhere"));
+    Note("hscroll " + std::to_string(nSBCode) + " " + std::to_string(nPos) +
+         (fromSlider ? "" : " from elsewhere"));
 }
 
 void ControlDialog::OnListChange() {
-    log.push_back("selchange " + std::to_string(List().GetCurSel()));
+    Note("selchange " + std::to_string(List().GetCurSel()));
 }
 void ControlDialog::OnListOpen() {
-    log.push_back("dropdown");
+    Note("dropdown");
 }
 void ControlDialog::OnListClose() {
-    log.push_back("closeup");
+    Note("closeup");
 }
 
 void ControlDialog::OnBoxChange() {
     std::string text;
     GetDlgItemText(IDC_BOX, text);
-    log.push_back("change " + text);
+    Note("change " + text);
 }
 
 void ControlDialog::OnAreaFocus() {
-    log.push_back("setfocus");
+    Note("setfocus");
 }
 void ControlDialog::OnAreaBlur() {
-    log.push_back("killfocus");
+    Note("killfocus");
 }
 
 void ControlDialog::OnKeyDown(UINT nChar, UINT nRepCnt, UINT) {
-    log.push_back("keydown " + std::to_string(nChar) + " x" + std::to_string(nRepCnt));
+    Note("keydown " + std::to_string(nChar) + " x" + std::to_string(nRepCnt));
 }
 void ControlDialog::OnKeyUp(UINT nChar, UINT, UINT) {
-    log.push_back("keyup " + std::to_string(nChar));
+    Note("keyup " + std::to_string(nChar));
 }
 
 void ControlDialog::Mouse(const char* what, UINT nFlags, CPoint point) {
-    log.push_back(std::string(what) + " " + std::to_string(nFlags) + " " + std::to_string(point.x) +
-                  "," + std::to_string(point.y));
+    Note(std::string(what) + " " + std::to_string(nFlags) + " " + std::to_string(point.x) + "," +
+         std::to_string(point.y));
 }
 
 void ControlDialog::OnLButtonDown(UINT nFlags, CPoint point) {
@@ -135,7 +152,7 @@ void ControlDialog::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void ControlDialog::OnCaptureChanged(CWnd* pWnd) {
-    log.push_back(pWnd == nullptr ? "capture lost" : "capture taken");
+    Note(pWnd == nullptr ? "capture lost" : "capture taken");
 }
 
 }  // namespace control_dialog

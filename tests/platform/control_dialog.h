@@ -19,8 +19,10 @@ inline constexpr int IDC_BOX = 22;
 inline constexpr int IDC_AREA = 23;
 inline constexpr int IDC_TEXT = 24;
 
-// Client pixels of the drawn area: 7, 70, 120 x 40 dialog units.
+// Client pixels of the drawn area: 7, 70, 120 x 40 dialog units, which the
+// dialog paints in this colour.
 inline constexpr RECT kAreaRect{11, 114, 191, 179};
+inline constexpr COLORREF kAreaColour = RGB(0, 0, 255);
 // A point on the label "Over the surface", and one on the OK button.
 inline constexpr POINT kOnLabel{20, 202};
 inline constexpr POINT kOnButton{240, 175};
@@ -33,6 +35,9 @@ public:
     // "selchange 21", "change 22", "down 1 50,60", "key 39", "setfocus 23".
     std::vector<std::string> log;
     bool captureOnPress = false;
+    // Shows the whole log, entries joined by " | ", as the text of IDC_TEXT,
+    // for a test that reads the page the dialog is on.
+    bool showLog = false;
 
     CSliderCtrl& Slider() { return *static_cast<CSliderCtrl*>(GetDlgItem(IDC_SLIDER)); }
     CComboBox& List() { return *static_cast<CComboBox*>(GetDlgItem(IDC_LIST)); }
@@ -47,6 +52,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
+    void OnPaint();
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnListChange();
     void OnListOpen();
@@ -62,6 +68,7 @@ protected:
     void OnCaptureChanged(CWnd* pWnd);
 
 private:
+    void Note(std::string entry);
     void Mouse(const char* what, UINT nFlags, CPoint point);
 };
 
