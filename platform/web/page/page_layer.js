@@ -16,8 +16,9 @@ var TarveloPage = (function () {
   var firstFrame = false;
   var FONT = '11px "Liberation Sans", Arial, Helvetica, sans-serif';
 
-  function post(kind, win, id) {
-    events.push([kind, win, id || 0]);
+  // Three more numbers for the inputs of page_inputs.js.
+  function post(kind, win, id, a, b, c) {
+    events.push([kind, win, id || 0, a || 0, b || 0, c || 0]);
     if (wake !== null) {
       var resolve = wake;
       wake = null;
@@ -148,6 +149,7 @@ var TarveloPage = (function () {
     w.regions = regions;
     w.regionElements = new Map();
     windows.set(win, w);
+    TarveloInputs.dialogMade(w, post);
     if (owner === 0) fitToViewport();
     return w;
   }
@@ -299,11 +301,14 @@ var TarveloPage = (function () {
   }
 
   // kind: 0 push button, 1 default push button, 2 edit box, 3 label,
-  // 4 readout, 5 picture.
+  // 4 readout, 5 picture; 6 slider, 7 drop-down list, 8 drawn area
+  // (page_inputs.js).
   function addControl(win, index, kind, text, x, y, width, height, tabStop, visible) {
     var w = windows.get(win);
     var element;
-    if (kind === 0 || kind === 1) {
+    if (kind >= 6) {
+      element = TarveloInputs.make(w, index, kind, tabStop, post);
+    } else if (kind === 0 || kind === 1) {
       element = document.createElement('button');
       element.type = 'button';
       element.textContent = text;
@@ -341,6 +346,7 @@ var TarveloPage = (function () {
     element.hidden = !visible;
     w.client.appendChild(element);
     w.controls[index] = element;
+    TarveloInputs.added(w, index, kind, element, post);
   }
 
   // A label names the control it stands by: <label for> for the box and the
@@ -650,6 +656,6 @@ var TarveloPage = (function () {
     getText: getText, setEnabled: setEnabled, show: show, setAlert: setAlert, focus: focus,
     hasFocus: hasFocus, destroy: destroy, setDrawnRegion: setDrawnRegion, present: present,
     setPicture: setPicture, measureText: measureText, openHelp: openHelp, announce: announce,
-    ended: ended
+    ended: ended, windowOf: function (win) { return windows.get(win); }
   };
 })();
