@@ -23,23 +23,53 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// The page's own texts come from the browser as well-formed UTF-8; a stray
-// byte still stands for one character, so that nothing is lost unseen.
+// The range that the byte after `lead` must lie in for a well-formed
+// sequence: what keeps out overlong forms, the surrogates and code points
+// above U+10FFFF. {1, 0} for a byte that cannot lead.
+struct SecondByte {
+    unsigned char low;
+    unsigned char high;
+};
+
+SecondByte SecondByteAfter(unsigned char lead) {
+    switch (lead) {
+        case 0xE0:
+            return {0xA0, 0xBF};
+        case 0xED:
+            return {0x80, 0x9F};
+        case 0xF0:
+            return {0x90, 0xBF};
+        case 0xF4:
+            return {0x80, 0x8F};
+        default:
+            break;
+    }
+    const bool lead2 = lead >= 0xC2 && lead <= 0xDF;
+    const bool lead3 = lead >= 0xE1 && lead <= 0xEF;
+    const bool lead4 = lead >= 0xF1 && lead <= 0xF3;
+    return lead2 || lead3 || lead4 ? SecondByte{0x80, 0xBF} : SecondByte{1, 0};
+}
+
+// The page's own texts come from the browser as well-formed UTF-8. Anything
+// else still stands for something, so that nothing is lost unseen: the
+// longest start of a sequence that could have been well-formed (or a byte
+// that cannot start one) is one U+FFFD, as browsers decode it.
 char32_t NextCodePoint(std::string_view s, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(s[at++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t c = extra == 3   ? lead & 0x07
-                 : extra == 2 ? lead & 0x0F
-                 : extra == 1 ? lead & 0x1F
-                              : lead;
-    if (lead >= 0x80 && extra == 0) {
-        return U'\uFFFD';
+    if (lead < 0x80) {
+        return lead;
     }
-    for (; extra > 0; --extra) {
-        if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) {
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t c = lead & (0x3F >> extra);
+    SecondByte range = SecondByteAfter(lead);
+    for (int i = 0; i < extra; ++i) {
+        const auto next = at < s.size() ? static_cast<unsigned char>(s[at]) : 0;
+        if (next < range.low || next > range.high) {
             return U'\uFFFD';
         }
-        c = (c << 6) | (static_cast<unsigned char>(s[at++]) & 0x3F);
+        c = (c << 6) | (next & 0x3F);
+        ++at;
+        range = {0x80, 0xBF};
     }
     return c;
 }

@@ -8,8 +8,10 @@
 namespace platform::web {
 
 std::string AnsiToUtf8(std::string_view ansi);
-// A character that the code page lacks becomes '?', as does a byte that is
-// not part of well-formed UTF-8.
+// A character that the code page lacks becomes '?'; so does each piece of
+// what is not well-formed UTF-8 (an overlong form, a surrogate, a code point
+// above U+10FFFF, a byte that cannot start or continue a sequence): the
+// longest start of a sequence that could have been well-formed, or one byte.
 std::string Utf8ToAnsi(std::string_view utf8);
 
 }  // namespace platform::web
