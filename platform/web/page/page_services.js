@@ -1,0 +1,33 @@
+// What the desktop gives a program that the page gives instead: the width of
+// a text in the dialog font, the guide in a new tab, and a way back after the
+// program ends.
+var TarveloServices = (function () {
+  'use strict';
+
+  var FONT = '11px "Liberation Sans", Arial, Helvetica, sans-serif';
+  var measureContext = null;
+
+  function measureText(text) {
+    if (measureContext === null) {
+      measureContext = document.createElement('canvas').getContext('2d');
+      measureContext.font = FONT;
+    }
+    return Math.ceil(measureContext.measureText(text).width);
+  }
+
+  function openHelp(name) {
+    window.open(new URL(name, document.baseURI).href, '_blank', 'noopener');
+  }
+
+  // A page cannot close its tab: the program's end leaves a way to start it again.
+  function ended() {
+    var panel = document.getElementById('tarvelo-ended');
+    if (!panel) return;
+    panel.hidden = false;
+    var again = panel.querySelector('button');
+    again.addEventListener('click', function () { location.reload(); });
+    again.focus();
+  }
+
+  return { measureText: measureText, openHelp: openHelp, ended: ended };
+})();
