@@ -4,7 +4,9 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { run, startBrowser, startServer } from './browser_session.mjs';
+import { startBrowser, startServer } from './browser_session.mjs';
+import { canvasImage, checkCanvas as checkShown, tracePixels, waitForCanvas, waitForCanvasChange }
+  from './screen.mjs';
 
 const [site, checkStrips, ...rest] = process.argv.slice(2);
 if (!site || !checkStrips) {
@@ -60,56 +62,6 @@ async function pressStartStop(page, after) {
                              START, after);
 }
 
-// A fingerprint of the main dialog's canvas, to wait until it changes.
-async function canvasPrint(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let hash = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      hash = (hash * 31 + data[i] + data[i + 1] * 7 + data[i + 2] * 13) | 0;
-    }
-    return hash;
-  });
-}
-
-async function waitForCanvasChange(page, times) {
-  for (let i = 0; i < times; ++i) {
-    const before = await canvasPrint(page);
-    await page.waitForFunction((b) => {
-      const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let hash = 0;
-      for (let j = 0; j < data.length; j += 4) {
-        hash = (hash * 31 + data[j] + data[j + 1] * 7 + data[j + 2] * 13) | 0;
-      }
-      return hash !== b;
-    }, { ...WAIT, polling: 'raf' }, before);
-  }
-}
-
-// Pixels of the strips' inside that are neither white nor the axis: what the
-// traces cover.
-async function tracePixels(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-    const k = canvas.width / 491;
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let count = 0;
-    for (const top of [49, 174, 299]) {
-      for (let y = top + 1; y < top + 101; ++y) {
-        for (let x = 25; x < 425; ++x) {
-          const at = ((y * k) * canvas.width + x * k) * 4;
-          const white = data[at] === 255 && data[at + 1] === 255 && data[at + 2] === 255;
-          const black = data[at] === 0 && data[at + 1] === 0 && data[at + 2] === 0;
-          if (!white && !black) ++count;
-        }
-      }
-    }
-    return count;
-  });
-}
-
 async function openMenuItem(page, text) {
   await page.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
   const item = await page.waitForSelector(
@@ -117,16 +69,8 @@ async function openMenuItem(page, text) {
   await item.click();
 }
 
-// The canvas as the screen shows it, checked to be exactly one frame of the
-// waves for `load` by check_strips, at `scale` screen pixels a client pixel.
-async function checkCanvas(page, work, name, load, scale) {
-  const png = join(work, `${name}.png`);
-  const ppm = join(work, `${name}.ppm`);
-  const canvas = await page.$('#tarvelo-w1 .tarvelo-surface');
-  await canvas.screenshot({ path: png });
-  await run('convert', [png, '-depth', '8', `ppm:${ppm}`]);
-  const args = scale === 1 ? [ppm, load] : ['--scale', String(scale), ppm, load];
-  await run(checkStrips, args);
+function checkCanvas(page, work, name, load, scale) {
+  return checkShown(page, checkStrips, work, name, load, scale);
 }
 
 async function newPage(browser, origin, foreign, viewport) {
@@ -216,25 +160,11 @@ try {
 
   await step('Accumulate builds the envelope', async () => {
     await pressStartStop(page, 'Start');
-    const oneFrame = await tracePixels(page);
+    const oneFrame = tracePixels(await canvasImage(page));
     await pressStartStop(page, 'Stop');
     await openMenuItem(page, 'Accumulate');
-    await page.waitForFunction(async (n) => {
-      const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let count = 0;
-      for (const top of [49, 174, 299]) {
-        for (let y = top + 1; y < top + 101; ++y) {
-          for (let x = 25; x < 425; ++x) {
-            const at = (y * canvas.width + x) * 4;
-            const white = data[at] === 255 && data[at + 1] === 255 && data[at + 2] === 255;
-            const black = data[at] === 0 && data[at + 1] === 0 && data[at + 2] === 0;
-            if (!white && !black) ++count;
-          }
-        }
-      }
-      return count > 3 * n;
-    }, { ...WAIT, polling: 200 }, oneFrame);
+    await waitForCanvas(page, (image) => tracePixels(image) > 3 * oneFrame,
+                        `more than three times the ${oneFrame} trace pixels of one frame`);
     await openMenuItem(page, 'Accumulate');
     await pressStartStop(page, 'Start');
   });
