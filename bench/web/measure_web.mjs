@@ -146,6 +146,19 @@ async function measure(browser, origin, scenario) {
   }
 }
 
+// Chromium's DevTools side now and then loses a session as a context closes
+// ("Session with given id not found"): that run is measured again.
+async function measureAgainOnError(browser, origin, scenario) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await measure(browser, origin, scenario);
+    } catch (e) {
+      if (attempt === 3) throw e;
+      console.error(`${scenario.name}: ${e.message}; measured again`);
+    }
+  }
+}
+
 const tarveloFirstFrame = async (page) => {
   await page.waitForSelector('#tarvelo-w1c0');
   return page.evaluate(() => performance.getEntriesByName('tarvelo-first-frame')[0].startTime);
@@ -199,7 +212,7 @@ try {
   for (let run = 0; run < runs; ++run) {
     for (let i = 0; i < chosen.length; ++i) {
       const scenario = chosen[(run + i) % chosen.length];
-      results.get(scenario).push(await measure(session.browser, server.origin, scenario));
+      results.get(scenario).push(await measureAgainOnError(session.browser, server.origin, scenario));
     }
   }
 } finally {

@@ -1,6 +1,9 @@
 // Presents a dialog's client area on its canvas from the module's RGBA copy
 // of it, and the picture controls' bitmaps, at the backing scale that
-// page_scaling.js chooses.
+// page_scaling.js chooses. The canvas's pixels live off the page's own
+// rendering where the browser can (an OffscreenCanvas on the same thread): a
+// put goes to the compositor without a new frame of the page, its style,
+// layout, paint and commit, which was most of what a tick cost.
 var TarveloCanvas = (function () {
   'use strict';
 
@@ -17,10 +20,10 @@ var TarveloCanvas = (function () {
     w.mirrorWidth = width;
     w.mirrorHeight = height;
     var k = TarveloScaling.backingScale(w);
-    if (w.canvas.width !== width * k || w.canvas.height !== height * k || w.scale !== k) {
+    if (w.backing.width !== width * k || w.backing.height !== height * k || w.scale !== k) {
       w.scale = k;
-      w.canvas.width = width * k;
-      w.canvas.height = height * k;
+      w.backing.width = width * k;
+      w.backing.height = height * k;
       w.canvas.style.width = width + 'px';
       w.canvas.style.height = height + 'px';
       putRect(w, 0, 0, width, height);

@@ -69,7 +69,8 @@ var TarveloDialogs = (function () {
     w.root = root;
     w.client = client;
     w.canvas = canvas;
-    w.context = canvas.getContext('2d', { alpha: false });
+    w.backing = 'transferControlToOffscreen' in canvas ? canvas.transferControlToOffscreen() : canvas;
+    w.context = w.backing.getContext('2d', { alpha: false });
     w.regions = regions;
     w.regionElements = new Map();
     TarveloWindows.add(w);
