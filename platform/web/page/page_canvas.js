@@ -7,10 +7,10 @@
 var TarveloCanvas = (function () {
   'use strict';
 
-  // Puts the changed rectangles of the client area from the module's RGBA
-  // copy of it (pixels at mirror, width x height) on the canvas.
   var firstFrame = false;
 
+  // Puts the changed rectangles of the client area from the module's RGBA
+  // copy of it (pixels at mirror, width x height) on the canvas.
   function present(w, mirror, width, height, rects, count) {
     if (!firstFrame && w.shown) {
       firstFrame = true;
@@ -19,13 +19,13 @@ var TarveloCanvas = (function () {
     w.mirror = mirror;
     w.mirrorWidth = width;
     w.mirrorHeight = height;
-    var k = TarveloScaling.backingScale(w);
-    if (w.backing.width !== width * k || w.backing.height !== height * k || w.scale !== k) {
-      w.scale = k;
-      w.backing.width = width * k;
-      w.backing.height = height * k;
-      w.canvas.style.width = width + 'px';
-      w.canvas.style.height = height + 'px';
+    if (w.surfaceWidth === undefined) TarveloScaling.place(w);
+    if (w.backing.width !== w.surfaceWidth || w.backing.height !== w.surfaceHeight) {
+      w.backing.width = w.surfaceWidth;
+      w.backing.height = w.surfaceHeight;
+      // What the client area leaves of the backing shows the dialog's face.
+      w.context.fillStyle = getComputedStyle(w.root).backgroundColor;
+      w.context.fillRect(0, 0, w.surfaceWidth, w.surfaceHeight);
       putRect(w, 0, 0, width, height);
       return;
     }
@@ -53,7 +53,7 @@ var TarveloCanvas = (function () {
     var height = bottom - top;
     if (width <= 0 || height <= 0 || w.mirror === 0) return;
     putPixels(w.context, HEAPU8.buffer, w.mirror, w.mirrorWidth, w.mirrorHeight,
-              left, top, width, height, w.scale);
+              left, top, width, height, w.layout.scale);
   }
 
   // Copies a rectangle of an RGBA image to a canvas at k backing pixels a
@@ -99,23 +99,18 @@ var TarveloCanvas = (function () {
   }
 
   function drawPicture(w, canvas) {
-    var k = TarveloScaling.backingScale(w);
+    var k = w.layout.scale;
     canvas.width = canvas.pictureWidth * k;
     canvas.height = canvas.pictureHeight * k;
     putPixels(canvas.getContext('2d'), canvas.picture.buffer, 0, canvas.pictureWidth,
               canvas.pictureHeight, 0, 0, canvas.pictureWidth, canvas.pictureHeight, k);
   }
 
-  // Shows everything again from the kept pixels when the scale changes.
-  function redrawAll() {
-    for (var w of TarveloWindows.all()) {
-      if (w.mirror !== 0) {
-        w.scale = 0;
-        present(w, w.mirror, w.mirrorWidth, w.mirrorHeight, 0, 0);
-      }
-      for (var p of w.pictures) drawPicture(w, p);
-    }
+  // Shows a dialog again from the kept pixels at its new scale.
+  function redraw(w) {
+    if (w.mirror !== 0) present(w, w.mirror, w.mirrorWidth, w.mirrorHeight, 0, 0);
+    for (var p of w.pictures) drawPicture(w, p);
   }
 
-  return { present: present, setPicture: setPicture, redrawAll: redrawAll };
+  return { present: present, setPicture: setPicture, redraw: redraw };
 })();

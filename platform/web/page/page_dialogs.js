@@ -10,7 +10,7 @@ var TarveloDialogs = (function () {
 
   function create(win, owner, caption, width, height) {
     var w = { id: win, owner: owner, width: width, height: height, controls: [],
-              mirror: 0, mirrorWidth: 0, mirrorHeight: 0, scale: 1, zoom: 1, pictures: [] };
+              mirror: 0, mirrorWidth: 0, mirrorHeight: 0, layout: null, pictures: [] };
     var root;
     if (owner === 0) {
       root = document.createElement('section');
@@ -74,7 +74,7 @@ var TarveloDialogs = (function () {
     w.regions = regions;
     w.regionElements = new Map();
     TarveloWindows.add(w);
-    if (owner === 0) TarveloScaling.fit();
+    TarveloScaling.apply(w);
     return w;
   }
 
@@ -115,6 +115,8 @@ var TarveloDialogs = (function () {
       w.root.close();
       TarveloWindows.modalShown(w.id, false);
     }
+    // Shown, it has its place on the page, which its canvas follows.
+    if (visible) TarveloScaling.refit(w);
   }
 
   function setAlert(w) {

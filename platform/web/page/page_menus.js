@@ -23,6 +23,8 @@ var TarveloMenus = (function () {
       w.menuBar.className = 'tarvelo-menubar';
       w.menuBar.setAttribute('role', 'menubar');
       w.root.insertBefore(w.menuBar, w.client);
+      // The client area moved down, and its canvas with it.
+      TarveloScaling.refit(w);
       document.addEventListener('pointerdown', function (e) {
         if (!w.menuBar.contains(e.target)) close(w, false);
       });

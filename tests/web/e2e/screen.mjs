@@ -62,22 +62,52 @@ export function decodePng(png) {
   return { width, height, rgb };
 }
 
-export async function canvasShot(page) {
-  const canvas = await page.$(SURFACE);
-  return Buffer.from(await canvas.screenshot());
+// The canvas as the screen shows it, in device pixels, with the rest of the
+// CSS pixels around it (`shot`), and `box`, where in the shot the canvas's
+// box says it lies. Within the viewport as it is: a shot beyond it would
+// resize the viewport, and the page would fit itself to that.
+async function shoot(page) {
+  const box = await page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { x: r.x, y: r.y, right: r.right, bottom: r.bottom, ratio: window.devicePixelRatio };
+  }, SURFACE);
+  const clip = { x: Math.floor(box.x), y: Math.floor(box.y) };
+  clip.width = Math.ceil(box.right) - clip.x;
+  clip.height = Math.ceil(box.bottom) - clip.y;
+  const png = Buffer.from(await page.screenshot({ clip, captureBeyondViewport: false }));
+  const device = (v) => Math.round(v * box.ratio);
+  return {
+    shot: decodePng(png),
+    box: { left: device(box.x) - clip.x * box.ratio, top: device(box.y) - clip.y * box.ratio,
+           width: device(box.right) - device(box.x), height: device(box.bottom) - device(box.y) },
+  };
 }
 
+// The canvas as the screen shows it, cut out by its box. A zoomed page puts
+// the canvas at fractions of a CSS pixel, which the browser snaps to device
+// pixels in its own way: the cut may be a device pixel off.
 export async function canvasImage(page) {
-  return decodePng(await canvasShot(page));
+  const { shot, box } = await shoot(page);
+  const rgb = Buffer.alloc(box.width * box.height * 3);
+  for (let y = 0; y < box.height; ++y) {
+    const from = ((box.top + y) * shot.width + box.left) * 3;
+    shot.rgb.copy(rgb, y * box.width * 3, from, from + box.width * 3);
+  }
+  return { width: box.width, height: box.height, rgb };
+}
+
+// The same as a binary PPM, as check_strips reads it.
+export function toPpm(image) {
+  return Buffer.concat([Buffer.from(`P6\n${image.width} ${image.height}\n255\n`), image.rgb]);
 }
 
 // Waits until what the canvas shows has changed `times` times.
 export async function waitForCanvasChange(page, times) {
   const until = Date.now() + WAIT_MS;
-  let before = await canvasShot(page);
+  let before = (await canvasImage(page)).rgb;
   for (let changes = 0; changes < times;) {
     if (Date.now() > until) throw new Error(`failed: the canvas changed ${changes} of ${times} times`);
-    const now = await canvasShot(page);
+    const now = (await canvasImage(page)).rgb;
     if (!now.equals(before)) ++changes;
     before = now;
   }
@@ -104,6 +134,38 @@ export function tracePixels(image, scale = 1) {
   return count;
 }
 
+// The pixels of the strips (their borders, axes and traces) that are not
+// white in `full`, the canvas at one screen pixel a client pixel, and whose
+// place in `small`, the same picture scaled down, shows nothing but white
+// within a pixel around it: lines or trace pixels the scaling lost. Each as
+// "x,y" of `full`.
+export function lostInk(full, small) {
+  const sx = small.width / full.width;
+  const sy = small.height / full.height;
+  const white = (image, x, y) => {
+    const at = (y * image.width + x) * 3;
+    return image.rgb[at] >= 250 && image.rgb[at + 1] >= 250 && image.rgb[at + 2] >= 250;
+  };
+  const lost = [];
+  for (const top of STRIP_TOPS) {
+    for (let y = top; y <= top + 101; ++y) {
+      for (let x = 24; x <= 425; ++x) {
+        if (white(full, x, y)) continue;
+        let seen = false;
+        const x1 = Math.min(small.width - 1, Math.ceil((x + 1) * sx));
+        const y1 = Math.min(small.height - 1, Math.ceil((y + 1) * sy));
+        for (let v = Math.max(0, Math.floor(y * sy) - 1); v <= y1 && !seen; ++v) {
+          for (let u = Math.max(0, Math.floor(x * sx) - 1); u <= x1 && !seen; ++u) {
+            seen = !white(small, u, v);
+          }
+        }
+        if (!seen) lost.push(`${x},${y}`);
+      }
+    }
+  }
+  return lost;
+}
+
 // Waits until `test(image)` holds for what the canvas shows.
 export async function waitForCanvas(page, test, what) {
   const until = Date.now() + WAIT_MS;
@@ -114,11 +176,10 @@ export async function waitForCanvas(page, test, what) {
 
 // The canvas as the screen shows it, checked to be exactly one frame of the
 // waves for `load` by check_strips, at `scale` screen pixels a client pixel.
+// check_strips finds the strips itself, wherever the browser snapped them.
 export async function checkCanvas(page, checkStrips, work, name, load, scale) {
-  const png = join(work, `${name}.png`);
   const ppm = join(work, `${name}.ppm`);
-  writeFileSync(png, await canvasShot(page));
-  await run('convert', [png, '-depth', '8', `ppm:${ppm}`]);
+  writeFileSync(ppm, toPpm((await shoot(page)).shot));
   const args = scale === 1 ? [ppm, load] : ['--scale', String(scale), ppm, load];
   await run(checkStrips, args);
 }

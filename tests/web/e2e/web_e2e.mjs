@@ -5,8 +5,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startBrowser, startServer } from './browser_session.mjs';
-import { canvasImage, checkCanvas as checkShown, tracePixels, waitForCanvas, waitForCanvasChange }
-  from './screen.mjs';
+import { canvasImage, checkCanvas as checkShown, lostInk, tracePixels, waitForCanvas,
+         waitForCanvasChange } from './screen.mjs';
 
 const [site, checkStrips, ...rest] = process.argv.slice(2);
 if (!site || !checkStrips) {
@@ -67,6 +67,12 @@ async function openMenuItem(page, text) {
   const item = await page.waitForSelector(
     `::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="${text}"])`, { visible: true });
   await item.click();
+}
+
+async function checkNoSidewaysScroll(page) {
+  const widths = await page.evaluate(() => ({
+    scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
+  check(widths.scroll <= widths.view, `page ${widths.scroll} wide in ${widths.view}`);
 }
 
 function checkCanvas(page, work, name, load, scale) {
@@ -241,18 +247,44 @@ try {
     await sharp.close();
   });
 
-  await step('a phone held upright: 360 pixels wide, nothing scrolls sideways', async () => {
+  await step('a phone held upright, 360 pixels wide at ratio 3: a sharp 2 x 2 square a pixel', async () => {
     const phone = await newPage(browser, server.origin, foreign,
                                 { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true,
                                   hasTouch: true });
-    const widths = await phone.evaluate(() => ({
-      scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
-    check(widths.scroll <= widths.view, `page ${widths.scroll} wide in ${widths.view}`);
+    await checkNoSidewaysScroll(phone);
     await phone.tap(BOX);
     await phone.keyboard.type('117');
     await phone.tap(START);
     await waitForReadouts(phone, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
+    await waitForCanvasChange(phone, 3);
+    await phone.tap(START);
+    await phone.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
+    // Three device pixels a client pixel would not fit; two do, sharp and
+    // even: squares of 2 x 2 device pixels, exactly one frame.
+    await checkCanvas(phone, work, 'phone', '117', 2);
+    await checkNoSidewaysScroll(phone);
     await phone.close();
+  });
+
+  await step('360 pixels wide at ratio 1: smoothly smaller, no line or trace pixel lost', async () => {
+    const narrow = await newPage(browser, server.origin, foreign,
+                                 { width: 360, height: 700, deviceScaleFactor: 1 });
+    await checkNoSidewaysScroll(narrow);
+    await typeLoad(narrow, '117');
+    await pressStartStop(narrow, 'Stop');
+    await waitForCanvasChange(narrow, 3);
+    await pressStartStop(narrow, 'Start');
+    await narrow.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
+    const small = await canvasImage(narrow);
+    check(small.width < 491 && small.width >= 340, `the canvas shown ${small.width} pixels wide`);
+    // The same frame at full size, as the reference.
+    await narrow.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
+    await waitForCanvas(narrow, (image) => image.width === 491, 'the client area at full size');
+    await checkCanvas(narrow, work, 'narrow', '117', 1);
+    const lost = lostInk(await canvasImage(narrow), small);
+    check(lost.length === 0,
+          `${lost.length} pixels of ink lost, the first at ${lost.slice(0, 5).join(' ')}`);
+    await narrow.close();
   });
 
   await step('nothing fetched from another origin', async () => {
