@@ -49,6 +49,17 @@ async function waitForAnnouncement(page, text) {
   }, WAIT, text);
 }
 
+// Keeps each text that the live region comes to say, from now on.
+async function listenToAnnouncements(page) {
+  await page.evaluate(() => {
+    const region = document.getElementById('tarvelo-announce');
+    window.tarveloHeard = [];
+    new MutationObserver(() => {
+      if (region.textContent !== '') window.tarveloHeard.push(region.textContent);
+    }).observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+
 async function typeLoad(page, text) {
   await page.click(BOX, { count: 3 });
   await page.evaluate((s) => document.querySelector(s).select(), BOX);
@@ -147,6 +158,19 @@ try {
       const r = document.querySelector('#tarvelo-w1').getBoundingClientRect();
       return { x: r.x, y: r.y, width: r.width, height: r.height };
     }) });
+  });
+
+  await step('two quick presses are heard as the second alone', async () => {
+    await listenToAnnouncements(page);
+    // Start and Stop within one task of the page: the program takes both
+    // before the first announcement is said.
+    await page.evaluate((s) => {
+      document.querySelector(s).click();
+      document.querySelector(s).click();
+    }, START);
+    await waitForAnnouncement(page, 'Stopped. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.');
+    const heard = await page.evaluate(() => window.tarveloHeard);
+    check(heard.length === 1, `heard ${JSON.stringify(heard)}`);
   });
 
   await step('the animation keeps going behind About; Enter closes it', async () => {
