@@ -24,9 +24,17 @@ var TarveloControls = (function () {
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
     } else if (kind === 4) {
-      element = document.createElement('output');
+      // A read-only field, read out with its label when a screen reader
+      // comes to it. Not an <output>: that is a live region of its own, and
+      // every press would be heard twice, from it and from the announcement.
+      element = document.createElement('input');
+      element.type = 'text';
+      element.readOnly = true;
       element.className = 'tarvelo-readout';
-      element.textContent = text;
+      element.value = text;
+      element.tabIndex = -1;
+      // Like the dialog's static text it stands for, it takes no focus.
+      element.addEventListener('mousedown', function (e) { e.preventDefault(); });
     } else if (kind === 5) {
       element = document.createElement('canvas');
       element.className = 'tarvelo-picture';
@@ -50,7 +58,7 @@ var TarveloControls = (function () {
   }
 
   // A label names the control it stands by: <label for> for the box and the
-  // readouts (an <output> is labelable).
+  // readouts.
   function setLabel(w, labelIndex, controlIndex) {
     var label = w.controls[labelIndex];
     var control = w.controls[controlIndex];
@@ -70,7 +78,7 @@ var TarveloControls = (function () {
 
   function setEnabled(w, index, enabled) {
     var element = w.controls[index];
-    if ('disabled' in element && element.tagName !== 'OUTPUT') element.disabled = !enabled;
+    if ('disabled' in element && !element.readOnly) element.disabled = !enabled;
     else if (enabled) element.removeAttribute('aria-disabled');
     else element.setAttribute('aria-disabled', 'true');
   }

@@ -33,12 +33,12 @@ async function step(name, body) {
 
 async function readouts(page) {
   return page.evaluate((r) => Object.fromEntries(Object.entries(r).map(
-    ([k, s]) => [k, document.querySelector(s).textContent])), READOUTS);
+    ([k, s]) => [k, document.querySelector(s).value])), READOUTS);
 }
 
 async function waitForReadouts(page, expected) {
   await page.waitForFunction((r, e) => Object.entries(r).every(
-    ([k, s]) => document.querySelector(s).textContent === e[k]), WAIT, READOUTS, expected);
+    ([k, s]) => document.querySelector(s).value === e[k]), WAIT, READOUTS, expected);
 }
 
 // What the page's live region says after a press: a screen reader speaks it.
@@ -105,13 +105,33 @@ async function newPage(browser, origin, foreign, viewport) {
   return page;
 }
 
+// The ids of the elements that are live regions: what a screen reader
+// speaks of by itself when it changes.
+async function liveRegions(page) {
+  const live = (await axNodes(page)).filter((n) => n.live !== undefined && n.live !== 'off');
+  const session = await page.createCDPSession();
+  const ids = [];
+  for (const n of live) {
+    const { object } = await session.send('DOM.resolveNode', { backendNodeId: n.node });
+    const { result } = await session.send('Runtime.callFunctionOn', {
+      objectId: object.objectId, functionDeclaration: 'function () { return this.id; }',
+      returnByValue: true });
+    ids.push(result.value);
+  }
+  await session.detach();
+  return ids;
+}
+
 async function axNodes(page) {
   const session = await page.createCDPSession();
   const { nodes } = await session.send('Accessibility.getFullAXTree');
   await session.detach();
+  const property = (n, name) => ((n.properties || []).find((p) => p.name === name) || {}).value;
   return nodes.filter((n) => !n.ignored).map((n) => ({
     role: n.role && n.role.value, name: n.name && n.name.value,
-    description: n.description && n.description.value,
+    description: n.description && n.description.value, value: n.value && n.value.value,
+    readonly: (property(n, 'readonly') || {}).value === true,
+    live: (property(n, 'live') || {}).value, node: n.backendDOMNodeId,
   }));
 }
 
@@ -145,6 +165,10 @@ try {
     await pressStartStop(page, 'Stop');
     await waitForReadouts(page, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
     await waitForAnnouncement(page, 'Started. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.');
+    // Heard once: the announcement is the page's one live region, and the
+    // readouts, whose numbers it says, are none.
+    const live = await liveRegions(page);
+    check(live.length === 1 && live[0] === 'tarvelo-announce', `live regions: ${live.join(', ')}`);
     await waitForCanvasChange(page, 3);
   });
 
@@ -224,8 +248,12 @@ try {
     const has = (role, name) => nodes.some((n) => n.role === role && n.name === name);
     check(has('textbox', 'Load Impedance'), 'the box labelled Load Impedance');
     check(has('button', 'Start'), 'the Start button');
-    for (const name of ['Zo', 'ZL', 'Reflection Coefficient', 'Vmin', 'Vmax']) {
-      check(nodes.some((n) => n.role === 'status' && n.name === name), `the readout ${name}`);
+    // Since "abc" was typed last.
+    const values = { Zo: '75', ZL: 'abc', 'Reflection Coefficient': '-1.0000', Vmin: '0.0000',
+                     Vmax: '2.0000' };
+    for (const [name, value] of Object.entries(values)) {
+      check(nodes.some((n) => n.role === 'textbox' && n.name === name && n.value === value &&
+                              n.readonly), `the readout ${name}, ${value}`);
     }
     for (const name of ['V+ incident wave', 'V- reflected wave', '(V+) + (V-) total']) {
       const strip = nodes.find((n) => n.role === 'image' && n.name === name);
