@@ -132,10 +132,16 @@ var TarveloMenus = (function () {
   // first item focused. Says whether one did.
   function openByMnemonic(w, key) {
     if (!w.menuBar) return false;
-    var item = w.menuBar.querySelector('[data-mnemonic="' + key.toLowerCase() + '"]');
-    if (!item) return false;
-    open(w, item, true);
-    return true;
+    // Compared, not looked up by a selector: a key such as " or \ is no
+    // selector's text.
+    for (var holder of w.menuBar.children) {
+      var top = holder.firstElementChild;
+      if (top.dataset.mnemonic === key.toLowerCase()) {
+        open(w, top, true);
+        return true;
+      }
+    }
+    return false;
   }
 
   // Whether `element` is in the dialog's menu bar, whose keys are its own.

@@ -234,6 +234,23 @@ try {
     await pressStartStop(page, 'Start');
   });
 
+  await step('Alt with " or \\ is no menu and no error; Alt+F opens the File menu', async () => {
+    const errors = foreign.length;
+    await page.focus(START);
+    for (const key of ['"', '\\', "'", ']']) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Alt');
+    }
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('f');
+    await page.keyboard.up('Alt');
+    await page.waitForSelector('#tarvelo-w1 [role=menu]:not([hidden])', WAIT);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#tarvelo-w1 [role=menu]:not([hidden])', { ...WAIT, hidden: true });
+    check(foreign.length === errors, `the keys failed on the page: ${foreign.slice(errors).join(', ')}`);
+  });
+
   await step('F1 opens the guide in a new tab', async () => {
     const opened = browser.waitForTarget((t) => t.url() === `${server.origin}/tarvelo.html`, WAIT);
     await page.focus(START);
