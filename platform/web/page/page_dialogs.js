@@ -132,6 +132,7 @@ var TarveloDialogs = (function () {
       w.closing = true;
       w.root.close();
     }
+    TarveloMenus.remove(w);
     w.root.remove();
     TarveloWindows.remove(win);
   }

@@ -25,9 +25,12 @@ var TarveloMenus = (function () {
       w.root.insertBefore(w.menuBar, w.client);
       // The client area moved down, and its canvas with it.
       TarveloScaling.refit(w);
-      document.addEventListener('pointerdown', function (e) {
+      // A press anywhere else closes the open popup; the listener goes with
+      // the dialog (remove).
+      w.pressElsewhere = function (e) {
         if (!w.menuBar.contains(e.target)) close(w, false);
-      });
+      };
+      document.addEventListener('pointerdown', w.pressElsewhere);
     }
     var holder = document.createElement('div');
     holder.className = 'tarvelo-menu-holder';
@@ -149,5 +152,12 @@ var TarveloMenus = (function () {
     return Boolean(w.menuBar) && w.menuBar.contains(element);
   }
 
-  return { addPopup: addPopup, addItem: addItem, openByMnemonic: openByMnemonic, holds: holds };
+  // What the menu bar left outside its dialog, when the dialog goes.
+  function remove(w) {
+    if (w.pressElsewhere) document.removeEventListener('pointerdown', w.pressElsewhere);
+    w.pressElsewhere = null;
+  }
+
+  return { addPopup: addPopup, addItem: addItem, openByMnemonic: openByMnemonic, holds: holds,
+           remove: remove };
 })();

@@ -105,6 +105,16 @@ async function newPage(browser, origin, foreign, viewport) {
   return page;
 }
 
+// How many listeners of `type` the document has.
+async function documentListeners(page, type) {
+  const session = await page.createCDPSession();
+  const { result } = await session.send('Runtime.evaluate', { expression: 'document' });
+  const { listeners } = await session.send('DOMDebugger.getEventListeners',
+                                           { objectId: result.objectId });
+  await session.detach();
+  return listeners.filter((l) => l.type === type).length;
+}
+
 // The ids of the elements that are live regions: what a screen reader
 // speaks of by itself when it changes.
 async function liveRegions(page) {
@@ -280,8 +290,11 @@ try {
   });
 
   await step('Quit and Escape end the program, with a way to start it again', async () => {
+    check(await documentListeners(page, 'pointerdown') === 1, 'the menu bar listens to presses');
     await openMenuItem(page, 'Quit');
     await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
+    // The menu bar went with its window, and what it listened to with it.
+    check(await documentListeners(page, 'pointerdown') === 0, 'a listener outlived its window');
     check(await page.evaluate(() => document.activeElement.textContent) === 'Start Tarvelo again',
           'the way back has the focus');
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
