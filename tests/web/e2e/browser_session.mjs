@@ -16,8 +16,11 @@ const TYPES = {
 
 // Serves `root` as any static file server would, with the files of `files`
 // (path -> file) and the folders of `folders` (path prefix ending in / ->
-// folder) beside it; `served` lists every path asked for.
-export async function startServer(root, { files = {}, folders = {} } = {}) {
+// folder) beside it; `served` lists every path asked for. `cacheControl` is
+// every response's Cache-Control header; `override(path)` may give a body of
+// its own for a path (a later build's, say).
+export async function startServer(root, { files = {}, folders = {}, cacheControl = 'no-cache',
+                                          override = () => null } = {}) {
   const served = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -31,9 +34,9 @@ export async function startServer(root, { files = {}, folders = {} } = {}) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const body = readFileSync(file);
+      const body = override(path) ?? readFileSync(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                                'Cache-Control': 'no-cache' });
+                                'Cache-Control': cacheControl });
       response.end(body);
     } catch {
       response.writeHead(404).end();

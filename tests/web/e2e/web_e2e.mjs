@@ -1,7 +1,7 @@
 // Tarvelo in headless Chromium, as a student uses it: node web_e2e.mjs
 // <served folder> <check_strips> [--screenshot <png>]. Every step waits for
 // what it needs to see, never for a fixed time.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { startBrowser, startServer } from './browser_session.mjs';
@@ -316,6 +316,46 @@ try {
     await page.waitForSelector(START, WAIT);
     await page.setOfflineMode(false);
     await page.close();
+  });
+
+  await step('a new build\'s service worker keeps the files as served, not the HTTP cache\'s', async () => {
+    // A server whose files the browser may keep for a day, as many do, and
+    // that then serves a later build: a new service worker and a new guide.
+    let later = false;
+    const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+    const guide = readFileSync(join(site, 'tarvelo.html'), 'utf8');
+    const MARK = '<!-- the later build -->';
+    const updating = await startServer(site, {
+      cacheControl: 'max-age=86400',
+      override: (path) => {
+        if (!later) return null;
+        if (path === '/sw.js') return worker.replace(/'tarvelo-([0-9a-f]+)'/, "'tarvelo-$1-later'");
+        return path === '/tarvelo.html' ? guide + MARK : null;
+      },
+    });
+    try {
+      const installed = await newPage(browser, updating.origin, foreign,
+                                      { width: 800, height: 700, deviceScaleFactor: 1 });
+      await installed.evaluate(() => navigator.serviceWorker.ready);
+      const [earlier] = await installed.evaluate(() => caches.keys());
+      later = true;
+      await installed.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      // Installed (no page is under the earlier one yet, so it takes over at
+      // once) and the earlier cache gone.
+      const name = `${earlier}-later`;
+      await installed.waitForFunction(async (n) => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const names = await caches.keys();
+        return registration.installing === null && registration.waiting === null &&
+               names.length === 1 && names[0] === n;
+      }, WAIT, name);
+      const kept = await installed.evaluate(async (n) =>
+        (await (await caches.open(n)).match('./tarvelo.html')).text(), name);
+      check(kept.endsWith(MARK), 'the new build\'s cache holds the guide of the build before');
+      await installed.close();
+    } finally {
+      await updating.close();
+    }
   });
 
   await step('scale 2: each client pixel a sharp 2 x 2 square, one frame exactly', async () => {
