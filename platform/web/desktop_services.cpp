@@ -12,9 +12,9 @@ HelpLauncher& CurrentLauncher() {
 
 // The guide lies beside the page, under the file's own name, and opens in a
 // new tab. A browser tab has no way to take a topic, so it opens at its top.
+// A tab that the browser would not open (a pop-up blocker) is a failure.
 bool OpenBesidePage(const std::filesystem::path& file, DWORD) {
-    web::page::OpenHelp(file.filename().string());
-    return true;
+    return web::page::OpenHelp(file.filename().string());
 }
 
 }  // namespace

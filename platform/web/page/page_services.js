@@ -15,8 +15,14 @@ var TarveloServices = (function () {
     return Math.ceil(measureContext.measureText(text).width);
   }
 
+  // Says whether the browser opened the guide's tab: its pop-up blocker may
+  // not. Without 'noopener', with which the browser tells nothing; the
+  // guide is cut from this page at once instead.
   function openHelp(name) {
-    window.open(new URL(name, document.baseURI).href, '_blank', 'noopener');
+    var opened = window.open(new URL(name, document.baseURI).href, '_blank');
+    if (!opened) return false;
+    opened.opener = null;
+    return true;
   }
 
   // A page cannot close its tab: the program's end leaves a way to start it again.

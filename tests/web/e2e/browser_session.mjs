@@ -59,6 +59,8 @@ export async function startBrowser(extraArgs = []) {
     executablePath: CHROMIUM,
     headless: true,
     userDataDir: profile,
+    // The pop-up blocker on, as users have it.
+    ignoreDefaultArgs: ['--disable-popup-blocking'],
     args: [...(asRoot ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--disable-default-apps', '--disable-extensions', '--mute-audio', ...extraArgs],

@@ -270,6 +270,28 @@ try {
     if (guide) await guide.close();
   });
 
+  await step('F1 from a script: the guide\'s tab blocked, and "Failed to launch help."', async () => {
+    // A key that no user pressed: the browser's pop-up blocker stops the tab
+    // once the activation that the test's own calls give the page has run
+    // out (a few seconds), and the program says so.
+    const session = await page.createCDPSession();
+    const { exceptionDetails } = await session.send('Runtime.evaluate', {
+      userGesture: false, awaitPromise: true, expression: `(async () => {
+        const bound = Date.now() + 15000;
+        while (navigator.userActivation.isActive && Date.now() < bound) {
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        if (navigator.userActivation.isActive) throw new Error('the page stayed activated');
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true }));
+      })()` });
+    await session.detach();
+    check(exceptionDetails === undefined, 'a key without a user\'s activation');
+    await page.waitForSelector(
+      '::-p-xpath(//dialog[@open]//label[normalize-space(.)="Failed to launch help."])', WAIT);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
+  });
+
   await step('the accessibility tree: labelled box, button, readouts, described strips', async () => {
     const nodes = await axNodes(page);
     const has = (role, name) => nodes.some((n) => n.role === role && n.name === name);
