@@ -15,8 +15,6 @@ var TarveloDialogs = (function () {
     if (owner === 0) {
       root = document.createElement('section');
       root.className = 'tarvelo-window';
-      root.setAttribute('aria-label', caption);
-      document.title = caption;
       (document.getElementById('tarvelo') || document.body).appendChild(root);
     } else {
       root = document.createElement('dialog');
@@ -73,6 +71,7 @@ var TarveloDialogs = (function () {
     w.context = w.backing.getContext('2d', { alpha: false });
     w.regions = regions;
     w.regionElements = new Map();
+    if (owner === 0) setCaption(w, caption);
     TarveloWindows.add(w);
     TarveloScaling.apply(w);
     return w;
@@ -98,6 +97,8 @@ var TarveloDialogs = (function () {
     if (w.owner === 0) {
       document.title = text;
       w.root.setAttribute('aria-label', text);
+      var heading = document.getElementById('tarvelo-title');
+      if (heading) heading.textContent = text;
     } else {
       w.titleText.textContent = text;
     }

@@ -4,6 +4,7 @@
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { axeFindings } from './accessibility.mjs';
 import { startBrowser, startServer } from './browser_session.mjs';
 import { canvasImage, checkCanvas as checkShown, lostInk, tracePixels, waitForCanvas,
          waitForCanvasChange } from './screen.mjs';
@@ -23,6 +24,13 @@ const WAIT = { timeout: 30000 };
 
 function check(condition, what) {
   if (!condition) throw new Error(`failed: ${what}`);
+}
+
+// axe-core on the page as it is now: no violation, nothing left unjudged.
+async function checkAccessible(page, where) {
+  const { findings, passes } = await axeFindings(page);
+  check(findings.length === 0, `axe-core on ${where}:\n  ${findings.join('\n  ')}`);
+  console.log(`    axe-core on ${where}: ${passes} rules passed, no violation`);
 }
 
 async function step(name, body) {
@@ -168,6 +176,7 @@ try {
     console.log(`    first frame ${first.toFixed(0)} ms after navigation`);
     check(await page.evaluate((s) => document.activeElement === document.querySelector(s), START),
           'the Start button has the focus');
+    await checkAccessible(page, 'the page as it starts');
   });
 
   await step('type 117, Start: the readouts and the waves', async () => {
@@ -180,6 +189,7 @@ try {
     const live = await liveRegions(page);
     check(live.length === 1 && live[0] === 'tarvelo-announce', `live regions: ${live.join(', ')}`);
     await waitForCanvasChange(page, 3);
+    await checkAccessible(page, 'the page animating');
   });
 
   await step('Stop: the canvas is exactly one frame of the waves (scale 1)', async () => {
@@ -212,6 +222,7 @@ try {
     await openMenuItem(page, 'About');
     await page.waitForSelector('dialog[open]', WAIT);
     check(await page.evaluate(() => document.querySelector('#tarvelo-w1').inert), 'main takes no input');
+    await checkAccessible(page, 'the About box');
     await waitForCanvasChange(page, 3);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
@@ -267,7 +278,9 @@ try {
     await page.keyboard.press('F1');
     const target = await opened;
     const guide = await target.page();
-    if (guide) await guide.close();
+    await guide.waitForFunction(() => document.readyState === 'complete', WAIT);
+    await checkAccessible(guide, 'the guide');
+    await guide.close();
   });
 
   await step('F1 from a script: the guide\'s tab blocked, and "Failed to launch help."', async () => {
@@ -288,6 +301,7 @@ try {
     check(exceptionDetails === undefined, 'a key without a user\'s activation');
     await page.waitForSelector(
       '::-p-xpath(//dialog[@open]//label[normalize-space(.)="Failed to launch help."])', WAIT);
+    await checkAccessible(page, 'the message box');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
   });
@@ -317,6 +331,7 @@ try {
     await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
     // The menu bar went with its window, and what it listened to with it.
     check(await documentListeners(page, 'pointerdown') === 0, 'a listener outlived its window');
+    await checkAccessible(page, 'the page after the program ended');
     check(await page.evaluate(() => document.activeElement.textContent) === 'Start Tarvelo again',
           'the way back has the focus');
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
@@ -407,6 +422,7 @@ try {
     // even: squares of 2 x 2 device pixels, exactly one frame.
     await checkCanvas(phone, work, 'phone', '117', 2);
     await checkNoSidewaysScroll(phone);
+    await checkAccessible(phone, 'a phone');
     await phone.close();
   });
 
@@ -421,6 +437,7 @@ try {
     await narrow.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
     const small = await canvasImage(narrow);
     check(small.width < 491 && small.width >= 340, `the canvas shown ${small.width} pixels wide`);
+    await checkAccessible(narrow, 'a narrow window');
     // The same frame at full size, as the reference.
     await narrow.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
     await waitForCanvas(narrow, (image) => image.width === 491, 'the client area at full size');
