@@ -7,10 +7,16 @@
 //
 //   node bench/web/measure_web.mjs <served folder> [--runs N] [--seconds S]
 //                                  [--only <name>,...] [--label <text>]
+//                                  [--viewport <width>x<height>@<ratio>]
 //                                  [--site <name>=<served folder>]...
+//                                  [--page <name>=<html file>]...
 //
 // --site adds Tarvelo's page from another build under <name>, measured in
-// the same turns (e.g. the build before a change beside the one after).
+// the same turns (e.g. the build before a change beside the one after);
+// --page adds a page of its own that draws by itself, as the floor page
+// does (e.g. a variant of the floor). --only keeps the pages whose names
+// start with one of those given (floor, animating, stopped, empty, or a
+// --page's name).
 import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -26,12 +32,19 @@ const runs = Number(option('--runs', 5));
 const seconds = Number(option('--seconds', 10));
 const only = option('--only', null);
 const label = option('--label', '');
+const [width, height, ratio] = option('--viewport', '800x700@1').split(/[x@]/).map(Number);
+const viewport = { width, height, deviceScaleFactor: ratio };
 const here = dirname(fileURLToPath(import.meta.url));
-const sites = { '': site };
-for (let at = args.indexOf('--site'); at >= 0; at = args.indexOf('--site', at + 1)) {
-  const [name, folder] = args[at + 1].split('=');
-  sites[name] = folder;
-}
+const named = (flag) => {
+  const all = {};
+  for (let at = args.indexOf(flag); at >= 0; at = args.indexOf(flag, at + 1)) {
+    const [name, value] = args[at + 1].split('=');
+    all[name] = value;
+  }
+  return all;
+};
+const sites = { '': site, ...named('--site') };
+const pages = named('--page');
 
 function commandLine(pid) {
   try {
@@ -117,7 +130,7 @@ async function measure(browser, origin, scenario) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
+    await page.setViewport(viewport);
     await page.goto(`${origin}/${scenario.path}`);
     const first = await scenario.start(page);
     await new Promise((resolve) => setTimeout(resolve, 2000));
@@ -176,13 +189,13 @@ const stopTarvelo = async (page) => {
   await page.waitForFunction(() => TarveloPage.waitingFor() === 'input');
   return first;
 };
-const floor = {
-  name: 'floor page (402x352 canvas, 12 fps, whole redraw)', key: 'floor', path: 'bench-floor.html',
-  start: async (page) => {
-    await page.waitForFunction(() => performance.getEntriesByName('floor-first-frame').length);
-    return page.evaluate(() => performance.getEntriesByName('floor-first-frame')[0].startTime);
-  },
+// A page that draws by itself and marks its first drawing as the floor does.
+const drawing = async (page) => {
+  await page.waitForFunction(() => performance.getEntriesByName('floor-first-frame').length);
+  return page.evaluate(() => performance.getEntriesByName('floor-first-frame')[0].startTime);
 };
+const floor = { name: 'floor page (402x352 canvas, 12 fps, whole redraw)', key: 'floor',
+                path: 'bench-floor.html', start: drawing };
 const empty = { name: 'empty page', key: 'empty', path: 'bench-empty.html', start: async () => null };
 const scenarios = [floor];
 for (const name of Object.keys(sites)) {
@@ -193,12 +206,18 @@ for (const name of Object.keys(sites)) {
   scenarios.push({ name: `Tarvelo stopped (Start, Stop)${called}`, key: `stopped${called}`,
                    path: at, start: stopTarvelo });
 }
+for (const name of Object.keys(pages)) {
+  scenarios.push({ name: `${name} (${pages[name]})`, key: name, path: `bench-page-${name}.html`,
+                   start: drawing });
+}
 scenarios.push(empty);
 const chosen = only === null ? scenarios
   : scenarios.filter((s) => only.split(',').some((o) => s.key.startsWith(o)));
 
 const extra = { '/bench-floor.html': join(here, 'floor.html'),
-                '/bench-empty.html': join(here, 'empty.html') };
+                '/bench-empty.html': join(here, 'empty.html'),
+                ...Object.fromEntries(Object.entries(pages).map(
+                  ([name, file]) => [`/bench-page-${name}.html`, file])) };
 const server = await startServer(site, { files: extra, folders: Object.fromEntries(
   Object.entries(sites).filter(([name]) => name).map(([name, folder]) => [`/${name}/`, folder])) });
 // Without a spare renderer started ahead, each page's own is the one that
@@ -226,7 +245,8 @@ const spread = (values, digits) => {
   const s = sorted(values);
   return `${median(values).toFixed(digits)} (${s[0].toFixed(digits)}-${s[s.length - 1].toFixed(digits)})`;
 };
-console.log(`${label ? `${label}: ` : ''}${runs} runs of ${seconds} s, pages in turn, on ` +
+console.log(`${label ? `${label}: ` : ''}${runs} runs of ${seconds} s, pages in turn, ` +
+            `${width} x ${height} CSS pixels at a ratio of ${ratio}, on ` +
             `${readdirSync('/sys/devices/system/cpu').filter((e) => /^cpu\d+$/.test(e)).length} CPUs; ` +
             'median (range)');
 console.log('| Page | CPU, all processes, % of one CPU | CPU, its renderer | wake-ups/s, all | ' +
