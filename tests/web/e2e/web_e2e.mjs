@@ -1,11 +1,16 @@
 // Tarvelo in headless Chromium, as a student uses it: node web_e2e.mjs
 // <served folder> <check_strips> [--screenshot <png>]. Every step waits for
 // what it needs to see, never for a fixed time.
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { axeFindings } from './accessibility.mjs';
 import { startBrowser, startServer } from './browser_session.mjs';
+import { checkLaterBuildIsKept } from './offline.mjs';
+import {
+  BOX, START, WAIT, axNodes, check, checkAccessible, checkNoSidewaysScroll, documentListeners,
+  listenToAnnouncements, liveRegions, newPage, openMenuItem, pressStartStop, step, typeLoad,
+  waitForAnnouncement, waitForReadouts,
+} from './page_driver.mjs';
 import { canvasImage, checkCanvas as checkShown, lostInk, tracePixels, waitForCanvas,
          waitForCanvasChange } from './screen.mjs';
 
@@ -16,141 +21,8 @@ if (!site || !checkStrips) {
 }
 const screenshotFor = rest[0] === '--screenshot' ? rest[1] : null;
 
-const START = '#tarvelo-w1c0';
-const BOX = '#tarvelo-w1c1';
-const READOUTS = { zl: '#tarvelo-w1c9', gamma: '#tarvelo-w1c10', vmin: '#tarvelo-w1c11',
-                   vmax: '#tarvelo-w1c12' };
-const WAIT = { timeout: 30000 };
-
-function check(condition, what) {
-  if (!condition) throw new Error(`failed: ${what}`);
-}
-
-// axe-core on the page as it is now: no violation, nothing left unjudged.
-async function checkAccessible(page, where) {
-  const { findings, passes } = await axeFindings(page);
-  check(findings.length === 0, `axe-core on ${where}:\n  ${findings.join('\n  ')}`);
-  console.log(`    axe-core on ${where}: ${passes} rules passed, no violation`);
-}
-
-async function step(name, body) {
-  const started = Date.now();
-  await body();
-  console.log(`ok  ${name} (${Date.now() - started} ms)`);
-}
-
-async function readouts(page) {
-  return page.evaluate((r) => Object.fromEntries(Object.entries(r).map(
-    ([k, s]) => [k, document.querySelector(s).value])), READOUTS);
-}
-
-async function waitForReadouts(page, expected) {
-  await page.waitForFunction((r, e) => Object.entries(r).every(
-    ([k, s]) => document.querySelector(s).value === e[k]), WAIT, READOUTS, expected);
-}
-
-// What the page's live region says after a press: a screen reader speaks it.
-async function waitForAnnouncement(page, text) {
-  await page.waitForFunction((t) => {
-    const region = document.getElementById('tarvelo-announce');
-    return region !== null && region.getAttribute('aria-live') !== null && region.textContent === t;
-  }, WAIT, text);
-}
-
-// Keeps each text that the live region comes to say, from now on.
-async function listenToAnnouncements(page) {
-  await page.evaluate(() => {
-    const region = document.getElementById('tarvelo-announce');
-    window.tarveloHeard = [];
-    new MutationObserver(() => {
-      if (region.textContent !== '') window.tarveloHeard.push(region.textContent);
-    }).observe(region, { childList: true, characterData: true, subtree: true });
-  });
-}
-
-async function typeLoad(page, text) {
-  await page.click(BOX, { count: 3 });
-  await page.evaluate((s) => document.querySelector(s).select(), BOX);
-  await page.keyboard.press('Backspace');
-  await page.keyboard.type(text);
-}
-
-async function pressStartStop(page, after) {
-  await page.click(START);
-  await page.waitForFunction((s, t) => document.querySelector(s).textContent === t, WAIT,
-                             START, after);
-}
-
-async function openMenuItem(page, text) {
-  await page.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
-  const item = await page.waitForSelector(
-    `::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="${text}"])`, { visible: true });
-  await item.click();
-}
-
-async function checkNoSidewaysScroll(page) {
-  const widths = await page.evaluate(() => ({
-    scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
-  check(widths.scroll <= widths.view, `page ${widths.scroll} wide in ${widths.view}`);
-}
-
 function checkCanvas(page, work, name, load, scale) {
   return checkShown(page, checkStrips, work, name, load, scale);
-}
-
-async function newPage(browser, origin, foreign, viewport) {
-  const page = await browser.newPage();
-  page.on('request', (r) => {
-    const url = r.url();
-    if (!url.startsWith(origin + '/') && !url.startsWith('data:') && !url.startsWith('blob:')) {
-      foreign.push(url);
-    }
-  });
-  page.on('pageerror', (e) => { foreign.push(`page error: ${e.message}`); });
-  await page.setViewport(viewport);
-  await page.goto(origin + '/');
-  await page.waitForSelector(START, WAIT);
-  return page;
-}
-
-// How many listeners of `type` the document has.
-async function documentListeners(page, type) {
-  const session = await page.createCDPSession();
-  const { result } = await session.send('Runtime.evaluate', { expression: 'document' });
-  const { listeners } = await session.send('DOMDebugger.getEventListeners',
-                                           { objectId: result.objectId });
-  await session.detach();
-  return listeners.filter((l) => l.type === type).length;
-}
-
-// The ids of the elements that are live regions: what a screen reader
-// speaks of by itself when it changes.
-async function liveRegions(page) {
-  const live = (await axNodes(page)).filter((n) => n.live !== undefined && n.live !== 'off');
-  const session = await page.createCDPSession();
-  const ids = [];
-  for (const n of live) {
-    const { object } = await session.send('DOM.resolveNode', { backendNodeId: n.node });
-    const { result } = await session.send('Runtime.callFunctionOn', {
-      objectId: object.objectId, functionDeclaration: 'function () { return this.id; }',
-      returnByValue: true });
-    ids.push(result.value);
-  }
-  await session.detach();
-  return ids;
-}
-
-async function axNodes(page) {
-  const session = await page.createCDPSession();
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  await session.detach();
-  const property = (n, name) => ((n.properties || []).find((p) => p.name === name) || {}).value;
-  return nodes.filter((n) => !n.ignored).map((n) => ({
-    role: n.role && n.role.value, name: n.name && n.name.value,
-    description: n.description && n.description.value, value: n.value && n.value.value,
-    readonly: (property(n, 'readonly') || {}).value === true,
-    live: (property(n, 'live') || {}).value, node: n.backendDOMNodeId,
-  }));
 }
 
 const work = mkdtempSync(join(tmpdir(), 'tarvelo-web-e2e-'));
@@ -355,45 +227,8 @@ try {
     await page.close();
   });
 
-  await step('a new build\'s service worker keeps the files as served, not the HTTP cache\'s', async () => {
-    // A server whose files the browser may keep for a day, as many do, and
-    // that then serves a later build: a new service worker and a new guide.
-    let later = false;
-    const worker = readFileSync(join(site, 'sw.js'), 'utf8');
-    const guide = readFileSync(join(site, 'tarvelo.html'), 'utf8');
-    const MARK = '<!-- the later build -->';
-    const updating = await startServer(site, {
-      cacheControl: 'max-age=86400',
-      override: (path) => {
-        if (!later) return null;
-        if (path === '/sw.js') return worker.replace(/'tarvelo-([0-9a-f]+)'/, "'tarvelo-$1-later'");
-        return path === '/tarvelo.html' ? guide + MARK : null;
-      },
-    });
-    try {
-      const installed = await newPage(browser, updating.origin, foreign,
-                                      { width: 800, height: 700, deviceScaleFactor: 1 });
-      await installed.evaluate(() => navigator.serviceWorker.ready);
-      const [earlier] = await installed.evaluate(() => caches.keys());
-      later = true;
-      await installed.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-      // Installed (no page is under the earlier one yet, so it takes over at
-      // once) and the earlier cache gone.
-      const name = `${earlier}-later`;
-      await installed.waitForFunction(async (n) => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        const names = await caches.keys();
-        return registration.installing === null && registration.waiting === null &&
-               names.length === 1 && names[0] === n;
-      }, WAIT, name);
-      const kept = await installed.evaluate(async (n) =>
-        (await (await caches.open(n)).match('./tarvelo.html')).text(), name);
-      check(kept.endsWith(MARK), 'the new build\'s cache holds the guide of the build before');
-      await installed.close();
-    } finally {
-      await updating.close();
-    }
-  });
+  await step('a new build\'s service worker keeps the files as served, not the HTTP cache\'s',
+             () => checkLaterBuildIsKept(browser, site, foreign));
 
   await step('scale 2: each client pixel a sharp 2 x 2 square, one frame exactly', async () => {
     const sharp = await newPage(browser, server.origin, foreign,
