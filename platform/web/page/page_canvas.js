@@ -53,7 +53,7 @@ var TarveloCanvas = (function () {
     var height = bottom - top;
     if (width <= 0 || height <= 0 || w.mirror === 0) return;
     putPixels(w.context, HEAPU8.buffer, w.mirror, w.mirrorWidth, w.mirrorHeight,
-              left, top, width, height, w.layout.scale);
+              left, top, width, height, w.surfaceScale);
   }
 
   // Copies a rectangle of an RGBA image to a canvas at k backing pixels a

@@ -52,28 +52,36 @@ var TarveloScaling = (function () {
     return true;
   }
 
-  // The fewest whole CSS pixels of the page that hold `device` device pixels
-  // and are themselves whole device pixels (at a ratio of 2.625, every
-  // eighth is).
-  function wholeCssPixels(device, ratio) {
-    var least = Math.ceil(device / ratio - 1e-6);
+  // The fewest whole CSS pixels of the page that hold `count` pixels at
+  // `perCss` pixels a CSS pixel and are themselves a whole number of them (at
+  // a device pixel ratio of 2.625 and one device pixel a client pixel, every
+  // eighth CSS pixel is).
+  function wholeCssPixels(count, perCss) {
+    var least = Math.ceil(count / perCss - 1e-6);
     for (var n = least; n < least + 64; ++n) {
-      if (Math.abs(n * ratio - Math.round(n * ratio)) < 1e-6) return n;
+      if (Math.abs(n * perCss - Math.round(n * perCss)) < 1e-6) return n;
     }
     return least;
   }
 
-  // Where the client area's canvas goes, and its backing's size. The browser
-  // draws a canvas over the whole CSS pixels of the page that its box
-  // covers, stretched to them; a zoomed window puts the box at fractions of
-  // them. So that a backing pixel is a device pixel, the canvas covers whole
-  // CSS pixels from a whole one (a part of a pixel down and right of the
-  // client area's corner), and its backing has their device pixels, the
-  // part past the client area in the dialog's face.
+  // Where the client area's canvas goes, its backing's size and how many
+  // backing pixels a client pixel has (surfaceScale). Where a client pixel
+  // is a whole number of device pixels, the backing has a pixel a client
+  // pixel and the browser scales it up without smoothing: squares of whole
+  // device pixels, and no more pixels to put and keep than at a ratio of 1.
+  // The browser draws a canvas over the whole CSS pixels of the page that
+  // its box covers, stretched to them, and a zoomed window puts the box at
+  // fractions of them; so that the stretch is exactly the whole number, the
+  // canvas covers whole CSS pixels from a whole one (a part of a pixel down
+  // and right of the client area's corner), as many as are a whole number
+  // of client pixels, the part past the client area in the dialog's face.
+  // Elsewhere (a desktop at a ratio of 1.5, say) the backing has the ratio
+  // rounded up, scaled here, which the browser shows by a fraction.
   function placeSurface(w) {
     var layout = w.layout;
     var style = w.canvas.style;
     if (!layout.exact) {
+      w.surfaceScale = layout.scale;
       w.surfaceWidth = w.width * layout.scale;
       w.surfaceHeight = w.height * layout.scale;
       style.width = w.width + 'px';
@@ -81,10 +89,12 @@ var TarveloScaling = (function () {
       style.left = style.top = '';
       return;
     }
-    var across = wholeCssPixels(w.width * layout.scale, layout.ratio);
-    var down = wholeCssPixels(w.height * layout.scale, layout.ratio);
-    w.surfaceWidth = Math.round(across * layout.ratio);
-    w.surfaceHeight = Math.round(down * layout.ratio);
+    var perCss = layout.ratio / layout.scale;
+    var across = wholeCssPixels(w.width, perCss);
+    var down = wholeCssPixels(w.height, perCss);
+    w.surfaceScale = 1;
+    w.surfaceWidth = Math.round(across * perCss);
+    w.surfaceHeight = Math.round(down * perCss);
     style.width = across / layout.zoom + 'px';
     style.height = down / layout.zoom + 'px';
     var box = w.client.getBoundingClientRect();
