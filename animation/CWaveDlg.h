@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/strip_descriptions.h"
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 
 class CWaveDlg : public CDialog {
 public:

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/win_types.h"
+#include "platform/framework/win_types.h"
 
 // Written only by OnStart; read by the drawing. 1.0 until the first press.
 extern double g_dGamma;

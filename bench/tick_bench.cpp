@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "animation/wave_state.h"
-#include "platform/CWnd.h"
-#include "platform/headless/session.h"
+#include "platform/core/offscreen_session.h"
+#include "platform/framework/CWnd.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"
@@ -112,7 +112,7 @@ BENCHMARK(RepaintWithErase);
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::headless::Session session(argc, argv);
+    platform::OffscreenSession session(argc, argv);
     benchmark::Initialize(&argc, argv);
     platform::testing::Script script;
     script.Then([] {

@@ -1,7 +1,8 @@
-# The framework's backend: the portable core in platform/ and one folder that
-# fills its seams (window peers, the event source, showing the client surface,
-# the desktop's services). A toolchain file for another platform chooses its
-# backend by the system it names.
+# The framework's backend for the build's programs: the portable core in
+# platform/ and one folder that fills its seam (platform/backend/backend.h).
+# A toolchain file for another platform chooses its backend by the system it
+# names; headless (no window system at all) is chosen by hand, and is built
+# beside every other for the tests.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(default_platform win32)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
@@ -9,8 +10,9 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
 else()
     set(default_platform qt)
 endif()
-set(TARVELO_PLATFORM ${default_platform} CACHE STRING "The framework's backend: qt, win32 or web")
-set_property(CACHE TARVELO_PLATFORM PROPERTY STRINGS qt win32 web)
+set(TARVELO_PLATFORM ${default_platform} CACHE STRING
+    "The framework's backend: qt, win32, web or headless")
+set_property(CACHE TARVELO_PLATFORM PROPERTY STRINGS qt win32 web headless)
 
 # The Windows executables carry a resource script (icon, version, manifest).
 # The program is installed in a folder of its own, the guide beside it.

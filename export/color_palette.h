@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/pixel_color.h"
+#include "platform/core/pixel_color.h"
 
 namespace tarvelo_export {
 

@@ -15,7 +15,7 @@ namespace tarvelo_export {
 // Records the program's frames: RecordFrames, or a stand-in in tests.
 using Recorder = std::function<bool(const Recording&, const FrameHandlers&)>;
 
-// Runs the export into `staged`, in the headless session that the caller
+// Runs the export into `staged`, in the session without a screen that the caller
 // holds. Returns the exit status: 0 done, 1 the output could not be written
 // or the program did not show every frame asked for (with a message on
 // standard error), 128 + the signal when interrupted. Nothing is left under

@@ -8,7 +8,7 @@
 
 namespace tarvelo_export {
 
-// For platform::headless::OnFatalError; does not return.
+// For platform::OnFatalError; does not return.
 [[noreturn]] void ExitOnFatalError(const char* message);
 
 // While one lives, a fatal error removes what `staged` holds before exiting.

@@ -2,9 +2,10 @@
 
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
-#include "platform/framework.h"
-#include "platform/headless/manual_clock.h"
-#include "platform/headless/recording.h"
+#include "platform/core/application.h"
+#include "platform/core/manual_clock.h"
+#include "platform/core/recording.h"
+#include "platform/framework/framework.h"
 #include "res/resource.h"
 #include "shell/CWaveApp.h"
 
@@ -16,13 +17,13 @@ namespace {
 // kept client surface there as it is.
 void TakePicture(HWND main, bool stripsOnly, platform::Surface& picture) {
     if (!stripsOnly) {
-        platform::headless::RenderClient(main, picture);
+        platform::RenderClient(main, picture);
         return;
     }
     const RECT strips = CWaveDlg::StripsBounds();
     const int width = strips.right - strips.left;
     const int height = strips.bottom - strips.top;
-    const platform::Surface& client = platform::headless::KeptClient(main);
+    const platform::Surface& client = platform::KeptClient(main);
     if (picture.Width() != width || picture.Height() != height) {
         picture = platform::Surface(width, height, 0);
     }
@@ -40,14 +41,16 @@ void TakePicture(HWND main, bool stripsOnly, platform::Surface& picture) {
 bool RecordFrames(const Recording& recording, const FrameHandlers& handlers) {
     bool complete = true;
     platform::Surface picture;
-    const bool opened = platform::headless::RecordMainDialog(
-        [] { theApp.InitInstance() ? theApp.Run() : theApp.ExitInstance(); },
+    const bool opened = platform::RecordMainDialog(
+        [] { platform::RunApplicationObject(); },
         [&](CWnd& main) {
             // As the window would be used: the load typed into its box,
             // Accumulate chosen, Start clicked; each reaches the dialog as the
             // message the control or the menu sends.
-            platform::headless::SetWindowTextUtf8(main.GetDlgItem(IDC_LOAD_IMPEDANCE)->m_hWnd,
-                                                  recording.loadText);
+            main.GetDlgItem(IDC_LOAD_IMPEDANCE)
+                ->SetWindowText(
+                    std::u8string_view(reinterpret_cast<const char8_t*>(recording.loadText.data()),
+                                       recording.loadText.size()));
             if (recording.accumulate) {
                 main.SendMessage(WM_COMMAND, ID_FILE_ACCUMULATE, 0);
             }
@@ -59,7 +62,7 @@ bool RecordFrames(const Recording& recording, const FrameHandlers& handlers) {
                     complete = false;
                     break;
                 }
-                platform::headless::Clock().Advance(TICK_PERIOD_MS);
+                platform::OffscreenClock().Advance(TICK_PERIOD_MS);
                 if (frame >= recording.firstFrame) {
                     TakePicture(main.m_hWnd, recording.stripsOnly, picture);
                     handlers.onFrame(frame, picture);

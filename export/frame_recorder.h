@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 namespace tarvelo_export {
 
@@ -26,7 +26,7 @@ struct FrameHandlers {
     std::function<void(int frame, const platform::Surface& picture)> onFrame;
 };
 
-// Runs the program once, in the headless session that the caller holds.
+// Runs the program once, in the session without a screen that the caller holds.
 // Returns whether every frame was recorded: false when the program opened
 // no dialog or keepGoing said to stop.
 bool RecordFrames(const Recording& recording, const FrameHandlers& handlers);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "color_palette.h"
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 struct ColorMapObject;
 struct GifFileType;

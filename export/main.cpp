@@ -11,9 +11,11 @@
 #include "fatal_error.h"
 #include "interruption.h"
 #include "output_target.h"
-#include "platform/headless/session.h"
+#include "platform/core/fatal_error.h"
+#include "platform/core/offscreen_session.h"
 #include "staged_output.h"
 #include "usage_text.h"
+#include "window_pictures.h"
 
 namespace {
 
@@ -46,11 +48,15 @@ int main(int argc, char** argv) {
         return BadUsage(*error);
     }
     const OutputTarget& target = std::get<OutputTarget>(resolved);
+    if (!CanDraw(command.options)) {
+        std::fprintf(stderr, "tarvelo-export: %s\n", HandOver(WindowExporter(), argv).c_str());
+        return 1;
+    }
 
     CatchInterruptions();
     // The session first: when it cannot start (a missing platform plugin),
     // nothing has been written yet.
-    platform::headless::OnFatalError(ExitOnFatalError);
+    platform::OnFatalError(ExitOnFatalError);
     // Always without a screen, and one client pixel to one picture pixel,
     // whatever the desktop's settings say.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -60,7 +66,7 @@ int main(int argc, char** argv) {
     static char name[] = "tarvelo-export";
     static char* qtArgv[] = {name, nullptr};
     static int qtArgc = 1;
-    platform::headless::Session session(qtArgc, qtArgv);
+    platform::OffscreenSession session(qtArgc, qtArgv);
 
     int status = 1;
     try {

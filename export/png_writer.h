@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 namespace tarvelo_export {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz_checks.h"
-#include "platform/image_decoding.h"
+#include "platform/core/image_decoding.h"
 
 namespace {
 

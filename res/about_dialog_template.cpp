@@ -1,7 +1,7 @@
 // The About box: OK at the top right, the credit lines on the left, and the
 // notice picture underneath at its natural size.
-#include "platform/resource_types.h"
-#include "platform/win_styles.h"
+#include "platform/framework/resource_types.h"
+#include "platform/framework/win_styles.h"
 #include "res/resource.h"
 #include "res/resource_data.h"
 

@@ -1,7 +1,7 @@
 // The main dialog's menu bar: a single File menu. Quit carries IDCANCEL so that
 // it ends the dialog exactly as Escape does.
-#include "platform/resource_types.h"
-#include "platform/win_styles.h"
+#include "platform/framework/resource_types.h"
+#include "platform/framework/win_styles.h"
 #include "res/resource.h"
 #include "res/resource_data.h"
 

@@ -2,7 +2,7 @@
 // controls and commands. IDOK and IDCANCEL come with the framework.
 #pragma once
 
-#include "platform/win_messages.h"
+#include "platform/framework/win_messages.h"
 
 // Dialogs
 inline constexpr int IDD_WAVE_DIALOG = 102;

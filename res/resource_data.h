@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/resource_types.h"
+#include "platform/framework/resource_types.h"
 
 namespace res {
 

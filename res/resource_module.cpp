@@ -2,8 +2,8 @@
 // it during static initialisation, before the application object needs any of them.
 #include <span>
 
-#include "platform/resource_types.h"
-#include "platform/resources.h"
+#include "platform/framework/resource_types.h"
+#include "platform/framework/resources.h"
 #include "res/resource.h"
 #include "res/resource_data.h"
 

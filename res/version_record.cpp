@@ -1,5 +1,5 @@
 // The version record (resource id 1).
-#include "platform/resource_types.h"
+#include "platform/framework/resource_types.h"
 #include "res/resource_data.h"
 #include "res/version_numbers.h"
 

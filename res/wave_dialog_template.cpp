@@ -1,8 +1,8 @@
 // The main dialog: the load impedance box and Start/Stop button at the top, the
 // readouts at the bottom, and the labels of the three strips on the right. The
 // strips themselves are drawn, not controls, so the space between stays empty.
-#include "platform/resource_types.h"
-#include "platform/win_styles.h"
+#include "platform/framework/resource_types.h"
+#include "platform/framework/win_styles.h"
 #include "res/resource.h"
 #include "res/resource_data.h"
 

@@ -10,6 +10,9 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build
     qt6-base-dev fonts-liberation
+    # The bitmap font that the build converts into the text drawn on client
+    # surfaces, and zlib, with which tools/font_to_table.cpp reads it.
+    xfonts-base zlib1g-dev
     # Qt's Wayland plugin: on a Wayland desktop the program runs natively.
     qt6-wayland
     libgif-dev libpng-dev
@@ -24,14 +27,17 @@ windows_packages=(
     # windres for the resource script, GoogleTest's sources for its tests,
     # NSIS for the installer.
     cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nsis
-    # check_strips, built for this machine by the Windows build.
-    g++
+    # check_strips and the font converter, built for this machine by the
+    # Windows build, and the font it converts.
+    g++ zlib1g-dev xfonts-base
 )
 web=(
     # The browser build: Debian's Emscripten (its own clang, binaryen and
     # prebuilt system libraries), Node.js to run its tools and the tests of
     # the build, and GoogleTest's source to build it with the same toolchain.
     emscripten nodejs googletest
+    # The font converter, built for this machine, and the font it converts.
+    g++ zlib1g-dev xfonts-base
 )
 web_test=(
     # The tests in a headless browser, driven from Node through npm's

@@ -1,7 +1,7 @@
 // The About box.
 #pragma once
 
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 
 class CAboutDlg : public CDialog {
 public:

@@ -1,7 +1,7 @@
 // The application: it runs the main dialog and owns the About box.
 #pragma once
 
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 #include "shell/CAboutDlg.h"
 
 class CWaveApp : public CWinApp {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/image_decoding.h"
+#include "platform/core/image_decoding.h"
 #include "png_file.h"
 
 namespace {

@@ -1,12 +1,11 @@
 #include "platform/qt/announcement_accessible.h"
 
-#include "platform/qt/dialog_window.h"
+#include "platform/qt/dialog_peer.h"
 
 namespace platform::qt {
 
 const QString* AnnouncementAccessible::Text() const {
-    const DialogWindow* dialog =
-        area_ == nullptr ? nullptr : DialogWindow::FromWidget(area_->window());
+    const DialogPeer* dialog = area_ == nullptr ? nullptr : DialogPeer::FromWidget(area_->window());
     return dialog == nullptr || dialog->LastAnnouncement().Text().isEmpty()
                ? nullptr
                : &dialog->LastAnnouncement().Text();

@@ -9,8 +9,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "platform/desktop_services.h"
-#include "platform/dialog_units.h"
+#include "platform/core/dialog_units.h"
 #include "platform/qt/text_conversion.h"
 
 namespace platform::qt {
@@ -22,18 +21,18 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("MS Shell Dlg", {"Liberation Sans", "DejaVu Sans"});
 }
 
-QFont DialogFont(const FontSpec& fontSpec) {
-    QFont font(FromAnsi(fontSpec.face));
-    font.setPixelSize(MulDiv(fontSpec.pointSize > 0 ? fontSpec.pointSize : 8, 96, 72));
-    font.setWeight(fontSpec.weight >= 600 ? QFont::Bold : QFont::Normal);
-    font.setItalic(fontSpec.italic);
+QFont DialogFont(int pointSize, int weight, bool italic, std::string_view face) {
+    QFont font(FromUtf8(face));
+    font.setPixelSize(MulDiv(pointSize > 0 ? pointSize : 8, 96, 72));
+    font.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
 QFont DefaultDialogFont() {
-    return DialogFont(FontSpec{8, 0, false, 1, "MS Sans Serif"});
+    return DialogFont(8, 0, false, "MS Sans Serif");
 }
 
 namespace {
@@ -78,12 +77,8 @@ public:
 
 }  // namespace
 
-}  // namespace platform::qt
-
-namespace platform {
-
 void ApplyClassicLook() {
-    QApplication::setStyle(new qt::ClassicStyle);
+    QApplication::setStyle(new ClassicStyle);
     const QColor face(192, 192, 192);
     const QColor white(255, 255, 255);
     const QColor black(0, 0, 0);
@@ -111,8 +106,8 @@ void ApplyClassicLook() {
     QApplication::setPalette(palette);
 }
 
-int MeasureTextWidth(std::string_view text) {
-    return QFontMetrics(qt::DefaultDialogFont()).horizontalAdvance(qt::FromAnsi(text));
+int MeasureTextWidth(std::string_view utf8) {
+    return QFontMetrics(DefaultDialogFont()).horizontalAdvance(FromUtf8(utf8));
 }
 
-}  // namespace platform
+}  // namespace platform::qt

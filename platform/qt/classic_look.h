@@ -2,8 +2,7 @@
 #pragma once
 
 #include <QFont>
-
-#include "platform/resource_types.h"
+#include <string_view>
 
 namespace platform::qt {
 
@@ -12,9 +11,16 @@ void InstallFontSubstitutes();
 
 // The font of a dialog template: its face (through the substitutes) at its
 // point size on a 96 dpi screen, drawn crisp, without antialiasing.
-QFont DialogFont(const FontSpec& fontSpec);
+QFont DialogFont(int pointSize, int weight, bool italic, std::string_view face);
 
 // The font for text that has no template: 8 point "MS Sans Serif".
 QFont DefaultDialogFont();
+
+// The classic three-dimensional look: grey faces, white edit fields, black
+// text, for the whole application.
+void ApplyClassicLook();
+
+// The width in pixels of one line of UTF-8 text in the default dialog font.
+int MeasureTextWidth(std::string_view utf8);
 
 }  // namespace platform::qt

@@ -24,7 +24,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/client_surface.h"
+#include "platform/core/client_surface.h"
 
 namespace platform::qt {
 

@@ -1,7 +1,7 @@
 #include "platform/qt/client_area_accessible.h"
 
 #include "platform/qt/announcement_accessible.h"
-#include "platform/qt/dialog_window.h"
+#include "platform/qt/dialog_peer.h"
 #include "platform/qt/drawn_region_accessible.h"
 
 namespace platform::qt {
@@ -19,7 +19,7 @@ ClientAreaAccessible::~ClientAreaAccessible() {
 }
 
 const DrawnRegions* ClientAreaAccessible::Regions() const {
-    const DialogWindow* dialog = DialogWindow::FromWidget(widget()->window());
+    const DialogPeer* dialog = DialogPeer::FromWidget(widget()->window());
     return dialog == nullptr ? nullptr : &dialog->Regions();
 }
 
@@ -102,7 +102,7 @@ QAccessibleInterface* ClientAreaAccessible::RegionInterface(int id) const {
 }
 
 QAccessibleInterface* ClientAreaAccessible::AnnouncementInterface() const {
-    const DialogWindow* dialog = DialogWindow::FromWidget(widget()->window());
+    const DialogPeer* dialog = DialogPeer::FromWidget(widget()->window());
     if (dialog == nullptr || dialog->LastAnnouncement().Text().isEmpty()) {
         return nullptr;
     }

@@ -1,11 +1,11 @@
 #include "platform/qt/dialog_accessible.h"
 
-#include "platform/qt/dialog_window.h"
+#include "platform/qt/dialog_peer.h"
 
 namespace platform::qt {
 
 QAccessible::Role DialogAccessible::role() const {
-    const DialogWindow* dialog = DialogWindow::FromWidget(widget());
+    const DialogPeer* dialog = DialogPeer::FromWidget(widget());
     return dialog != nullptr && dialog->IsAlert() ? QAccessible::AlertMessage : QAccessible::Dialog;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QCloseEvent>
 
-#include "platform/message_pump.h"
-#include "platform/qt/dialog_window.h"
+#include "platform/core/message_pump.h"
+#include "platform/qt/dialog_peer.h"
 
 namespace platform::qt {
 
-DialogFrame::DialogFrame(DialogWindow& dialog, Qt::WindowFlags flags)
+DialogFrame::DialogFrame(DialogPeer& dialog, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), dialog_(dialog) {}
 
 void DialogFrame::closeEvent(QCloseEvent* event) {

@@ -6,19 +6,19 @@
 
 namespace platform::qt {
 
-class DialogWindow;
+class DialogPeer;
 
 class DialogFrame : public QWidget {
 public:
-    DialogFrame(DialogWindow& dialog, Qt::WindowFlags flags);
-    DialogWindow& Dialog() const { return dialog_; }
+    DialogFrame(DialogPeer& dialog, Qt::WindowFlags flags);
+    DialogPeer& Dialog() const { return dialog_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    DialogWindow& dialog_;
+    DialogPeer& dialog_;
 };
 
 }  // namespace platform::qt

@@ -4,8 +4,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "platform/message_pump.h"
-#include "platform/qt/dialog_window.h"
+#include "platform/core/dialog_keyboard.h"
+#include "platform/core/message_pump.h"
+#include "platform/qt/dialog_peer.h"
 
 namespace platform::qt {
 
@@ -18,7 +19,7 @@ bool DialogKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || qobject_cast<QMenuBar*>(widget) != nullptr) {
         return false;
     }
-    DialogWindow* dialog = DialogWindow::FromWidget(widget->window());
+    DialogPeer* dialog = DialogPeer::FromWidget(widget->window());
     if (dialog == nullptr || !dialog->IsEnabled()) {
         return false;
     }
@@ -39,13 +40,13 @@ bool DialogKeyboard::eventFilter(QObject* watched, QEvent* event) {
             if (modifiers & Qt::AltModifier) {
                 return false;
             }
-            dialog->PressEnter();
+            PressEnter(*dialog);
             return true;
         case Qt::Key_Escape:
             if (modifiers != Qt::NoModifier) {
                 return false;
             }
-            dialog->SendCommand(IDCANCEL);
+            SendCommand(*dialog, IDCANCEL);
             return true;
         case Qt::Key_F4:
             if (modifiers != Qt::AltModifier) {

@@ -1,12 +1,11 @@
 #include "platform/qt/drawn_region_accessible.h"
 
-#include "platform/qt/dialog_window.h"
+#include "platform/qt/dialog_peer.h"
 
 namespace platform::qt {
 
 const DrawnRegion* DrawnRegionAccessible::Region() const {
-    const DialogWindow* dialog =
-        area_ == nullptr ? nullptr : DialogWindow::FromWidget(area_->window());
+    const DialogPeer* dialog = area_ == nullptr ? nullptr : DialogPeer::FromWidget(area_->window());
     return dialog == nullptr ? nullptr : dialog->Regions().Find(id_);
 }
 

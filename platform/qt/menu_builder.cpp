@@ -4,16 +4,16 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/message_pump.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/win_styles.h"
 #include "platform/qt/text_conversion.h"
-#include "platform/win_styles.h"
 
 namespace platform::qt {
 namespace {
 
-void AddItems(QMenu* menu, std::span<const MenuItemTemplate> items, HWND target);
+void AddItems(QMenu* menu, const std::vector<MenuItemLayout>& items, HWND target);
 
-void AddItem(QWidget* container, const MenuItemTemplate& item, HWND target) {
+void AddItem(QWidget* container, const MenuItemLayout& item, HWND target) {
     auto* asMenu = qobject_cast<QMenu*>(container);
     auto* asBar = qobject_cast<QMenuBar*>(container);
     if (item.flags & MF_SEPARATOR) {
@@ -23,13 +23,13 @@ void AddItem(QWidget* container, const MenuItemTemplate& item, HWND target) {
         return;
     }
     if (item.flags & MF_POPUP) {
-        QMenu* popup = asBar != nullptr ? asBar->addMenu(FromAnsi(item.text))
-                                        : asMenu->addMenu(FromAnsi(item.text));
+        QMenu* popup = asBar != nullptr ? asBar->addMenu(FromUtf8(item.text))
+                                        : asMenu->addMenu(FromUtf8(item.text));
         AddItems(popup, item.popup, target);
         return;
     }
-    QAction* action = asBar != nullptr ? asBar->addAction(FromAnsi(item.text))
-                                       : asMenu->addAction(FromAnsi(item.text));
+    QAction* action = asBar != nullptr ? asBar->addAction(FromUtf8(item.text))
+                                       : asMenu->addAction(FromUtf8(item.text));
     action->setEnabled((item.flags & MF_GRAYED) == 0);
     if (item.flags & MF_CHECKED) {
         action->setCheckable(true);
@@ -42,18 +42,18 @@ void AddItem(QWidget* container, const MenuItemTemplate& item, HWND target) {
     });
 }
 
-void AddItems(QMenu* menu, std::span<const MenuItemTemplate> items, HWND target) {
-    for (const MenuItemTemplate& item : items) {
+void AddItems(QMenu* menu, const std::vector<MenuItemLayout>& items, HWND target) {
+    for (const MenuItemLayout& item : items) {
         AddItem(menu, item, target);
     }
 }
 
 }  // namespace
 
-QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window, HWND target) {
+QMenuBar* BuildMenuBar(const std::vector<MenuItemLayout>& items, QWidget* window, HWND target) {
     auto* bar = new QMenuBar(window);
     bar->setNativeMenuBar(false);  // the menu belongs in the window, above the client area
-    for (const MenuItemTemplate& item : menu.items) {
+    for (const MenuItemLayout& item : items) {
         AddItem(bar, item, target);
     }
     return bar;

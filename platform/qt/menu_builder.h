@@ -2,14 +2,16 @@
 // WM_COMMAND with the item's id and code 0 to the dialog.
 #pragma once
 
-#include "platform/resource_types.h"
-#include "platform/win_types.h"
+#include <vector>
+
+#include "platform/backend/dialog_layout.h"
+#include "platform/framework/win_types.h"
 
 class QMenuBar;
 class QWidget;
 
 namespace platform::qt {
 
-QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window, HWND target);
+QMenuBar* BuildMenuBar(const std::vector<MenuItemLayout>& items, QWidget* window, HWND target);
 
 }  // namespace platform::qt

@@ -1,34 +1,18 @@
 #include "platform/qt/text_conversion.h"
 
-#include "platform/text_1252.h"
+#include "platform/core/utf8.h"
 
 namespace platform::qt {
 
-QString FromAnsi(std::string_view text) {
-    QString result;
-    result.reserve(static_cast<qsizetype>(text.size()));
-    for (char c : text) {
-        const char32_t u = DecodeWindows1252(static_cast<unsigned char>(c));
-        result.append(QChar(static_cast<char16_t>(u)));  // every cp1252 character is in the BMP
-    }
-    return result;
+QString FromUtf8(std::string_view text) {
+    const std::u16string utf16 = Utf8ToUtf16(text);
+    return QString(reinterpret_cast<const QChar*>(utf16.data()),
+                   static_cast<qsizetype>(utf16.size()));
 }
 
-std::string ToAnsi(const QString& text) {
-    std::string result;
-    result.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t u = text.at(i).unicode();
-        // A surrogate pair is one character outside the BMP; an unpaired
-        // surrogate is a character of its own. Neither has a byte.
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            u = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        result.push_back(static_cast<char>(EncodeWindows1252(u)));
-    }
-    return result;
+std::string ToUtf8(const QString& text) {
+    return Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                           static_cast<std::size_t>(text.size())));
 }
 
 QString StaticDisplayText(std::string_view text) {
@@ -42,7 +26,7 @@ QString StaticDisplayText(std::string_view text) {
         }
         shown.push_back(text[i]);
     }
-    return FromAnsi(shown);
+    return FromUtf8(shown);
 }
 
 }  // namespace platform::qt

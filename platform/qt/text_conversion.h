@@ -1,7 +1,5 @@
-// The one place where the program's single-byte Windows-1252 text and Qt's
-// Unicode strings meet. Every character maps to exactly one byte and back, so
-// no character is ever lost or doubled; what the code page cannot hold
-// becomes '?'.
+// The one place where the framework's texts, UTF-8 at the seam, and Qt's
+// Unicode strings meet.
 #pragma once
 
 #include <QString>
@@ -10,8 +8,8 @@
 
 namespace platform::qt {
 
-QString FromAnsi(std::string_view text);
-std::string ToAnsi(const QString& text);
+QString FromUtf8(std::string_view text);
+std::string ToUtf8(const QString& text);
 
 // A static control's text as shown: "&x" shows x (the mnemonic mark is not
 // drawn) and "&&" shows one '&'.

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win_types.h"
+#include "platform/framework/win_types.h"
 
 namespace platform::testing {
 

@@ -1,11 +1,14 @@
-// Tests move time with the headless session's manual clock.
+// Tests move time with the manual clock of sessions without a screen.
 #pragma once
 
-#include "platform/headless/manual_clock.h"
+#include "platform/core/manual_clock.h"
 
 namespace platform::testing {
 
-using headless::Clock;
-using headless::ManualClock;
+using platform::ManualClock;
+
+inline ManualClock& Clock() {
+    return OffscreenClock();
+}
 
 }  // namespace platform::testing

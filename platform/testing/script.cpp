@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/CDialog.h"
-#include "platform/message_pump.h"
-#include "platform/window_peer.h"
+#include "platform/backend/window_peer.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/CDialog.h"
 
 namespace platform::testing {
 namespace {

@@ -2,6 +2,11 @@
 // window actions, and reading back texts and client pixels. Every action is
 // followed by the delivery of what it caused (messages, paints), but not by
 // timers, which only the manual clock moves.
+//
+// What reads the framework's state is defined once
+// (platform/testing/window_driver.cpp); the hands on the window and what only
+// the window system knows, by each backend (<backend>/testing/). A backend
+// without a screen says so for what needs one (std::logic_error).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/image_decoding.h"
-#include "platform/win_types.h"
+#include "platform/core/image_decoding.h"
+#include "platform/framework/win_types.h"
+#include "platform/testing/offscreen_dialog.h"
 
 namespace platform::testing {
 
@@ -27,14 +33,14 @@ public:
     void Type(int id, std::string_view text);
     // Replaces an edit box's text in one go, as a paste would; the first
     // takes Windows-1252 text, the second any text in UTF-8.
-    void Paste(int id, std::string_view text);
-    void PasteUtf8(int id, std::string_view utf8);
+    void Paste(int id, std::string_view text) { OffscreenDialog(hwnd_).Paste(id, text); }
+    void PasteUtf8(int id, std::string_view utf8) { OffscreenDialog(hwnd_).PasteUtf8(id, utf8); }
     // A key chord such as "Enter", "Shift+Tab", "Alt+F4", "F1", "Alt", "A",
     // sent to whatever has the keyboard: an open menu, the menu bar, or the
     // window's focused control.
     void Press(std::string_view chord);
     // Chooses a menu item by its command id, as clicking it would.
-    void ChooseMenu(UINT id);
+    void ChooseMenu(UINT id) { OffscreenDialog(hwnd_).ChooseMenu(id); }
     // Opens control `id`'s context menu, as the menu key would, and returns
     // once it has closed; the script's steps run meanwhile, in the menu's
     // own event loop.
@@ -62,7 +68,9 @@ public:
     RECT ControlRectAt(std::size_t index) const;
     // A pixel of the kept client surface.
     COLORREF Pixel(int x, int y) const;
-    // The client area as the screen shows it (headless: as the window's
+    // Whether there is a screen to look at: the headless backend has none.
+    bool HasScreen() const;
+    // The client area as the screen shows it (offscreen: as the window's
     // backing store holds it), row by row.
     std::vector<COLORREF> ClientOnScreen() const;
     // The client pixels handed to the screen so far, for measuring.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/client_surface.h"
+#include "platform/core/client_surface.h"
 
 namespace platform::web {
 

@@ -1,18 +1,13 @@
 #include "platform/web/control_peer.h"
 
-#include <optional>
-
-#include "platform/dialog_units.h"
-#include "platform/image_decoding.h"
-#include "platform/message_pump.h"
-#include "platform/resources.h"
+#include "platform/framework/win_messages.h"
+#include "platform/framework/win_styles.h"
 #include "platform/web/canvas_presenter.h"
-#include "platform/win_styles.h"
 
 namespace platform::web {
 namespace {
 
-ControlKind KindOf(const ControlTemplate& control) {
+ControlKind KindOf(const ControlLayout& control) {
     switch (control.kind) {
         case ControlClass::Button:
             return (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON
@@ -29,89 +24,54 @@ ControlKind KindOf(const ControlTemplate& control) {
     return (control.style & SS_SUNKEN) ? ControlKind::Readout : ControlKind::Label;
 }
 
-RECT PixelRect(const ControlTemplate& control) {
-    const int left = DialogUnitsToPixelsX(control.x);
-    const int top = DialogUnitsToPixelsY(control.y);
-    return RECT{left, top, left + DialogUnitsToPixelsX(control.cx),
-                top + DialogUnitsToPixelsY(control.cy)};
-}
-
-// A picture's bitmap in the canvas's RGBA order; none when it is missing or
-// cannot be read.
-std::optional<PixelImage> PictureOf(const ControlTemplate& control) {
-    const BinaryResource* resource = FindBitmapResource(control.imageId);
-    if (resource == nullptr) {
-        return std::nullopt;
+// A picture's bitmap in the canvas's RGBA order.
+std::vector<std::uint32_t> CanvasPixels(const PixelImage& image) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(image.pixels.size());
+    for (std::uint32_t p : image.pixels) {
+        pixels.push_back(ToCanvasPixel(p | 0xFF000000u));
     }
-    std::optional<PixelImage> image = DecodeBitmapFile(resource->bytes);
-    if (image) {
-        for (std::uint32_t& p : image->pixels) {
-            p = ToCanvasPixel(p | 0xFF000000u);
-        }
-    }
-    return image;
+    return pixels;
 }
 
 }  // namespace
 
-ControlPeer::ControlPeer(WindowPeer& dialog, int window, int index, const ControlTemplate& control)
-    : dialog_(dialog),
+ControlPeer::ControlPeer(platform::DialogPeer& dialog, int window, int index,
+                         const ControlLayout& layout)
+    : platform::ControlPeer(dialog, layout),
       window_(window),
       index_(index),
-      id_(control.id),
-      style_(control.style),
-      kind_(KindOf(control)),
-      text_(control.text),
-      enabled_((control.style & WS_DISABLED) == 0),
-      visible_((control.style & WS_VISIBLE) != 0) {
-    RECT rect = PixelRect(control);
-    std::optional<PixelImage> picture;
-    if (kind_ == ControlKind::Picture) {
-        // A picture takes its bitmap's size.
-        picture = PictureOf(control);
-        if (picture) {
-            rect.right = rect.left + picture->width;
-            rect.bottom = rect.top + picture->height;
-        }
-    }
-    size_ = SIZE{rect.right - rect.left, rect.bottom - rect.top};
-    page::AddControl(window_, index_, kind_, kind_ == ControlKind::Picture ? "" : text_, rect,
-                     (style_ & WS_TABSTOP) != 0, visible_);
-    if (picture) {
-        page::SetPicture(window_, index_, picture->pixels.data(), picture->width, picture->height);
+      kind_(KindOf(layout)),
+      text_(layout.text),
+      size_{layout.rect.right - layout.rect.left, layout.rect.bottom - layout.rect.top},
+      enabled_((layout.style & WS_DISABLED) == 0),
+      visible_((layout.style & WS_VISIBLE) != 0) {
+    page::AddControl(window_, index_, kind_, kind_ == ControlKind::Picture ? "" : text_,
+                     layout.rect, (layout.style & WS_TABSTOP) != 0, visible_);
+    if (kind_ == ControlKind::Picture && layout.picture) {
+        const std::vector<std::uint32_t> rgba = CanvasPixels(*layout.picture);
+        page::SetPicture(window_, index_, rgba.data(), layout.picture->width,
+                         layout.picture->height);
     }
     if (!enabled_) {
         page::SetEnabled(window_, index_, false);
     }
-    wrapper_ = std::make_unique<ControlWrapper>(this);
 }
 
 ControlPeer::~ControlPeer() = default;
-
-// A control's announcement is its dialog's.
-void ControlPeer::Announce(std::string_view text) {
-    dialog_.Announce(text);
-}
-
-void ControlPeer::Click() {
-    if (IsPushButton() && enabled_) {
-        SendMessageTo(&dialog_, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id_), BN_CLICKED),
-                      reinterpret_cast<LPARAM>(static_cast<WindowPeer*>(this)));
-    }
-}
 
 std::string ControlPeer::Text() const {
     return kind_ == ControlKind::Edit ? page::Text(window_, index_) : text_;
 }
 
-void ControlPeer::SetText(std::string_view text) {
+void ControlPeer::SetText(std::string_view utf8) {
     if (kind_ != ControlKind::Edit) {
-        if (text_ == text) {
+        if (text_ == utf8) {
             return;  // a readout set to the same text is not announced again
         }
-        text_ = text;
+        text_ = utf8;
     }
-    page::SetText(window_, index_, text);
+    page::SetText(window_, index_, utf8);
 }
 
 void ControlPeer::SetEnabled(bool enabled) {

@@ -1,16 +1,10 @@
 #include "platform/web/dialog_peer.h"
 
 #include <map>
-#include <utility>
 
-#include "platform/control_labels.h"
-#include "platform/control_peers.h"
-#include "platform/dialog_units.h"
-#include "platform/message_pump.h"
-#include "platform/resources.h"
-#include "platform/web/announcer.h"
+#include "platform/framework/win_messages.h"
+#include "platform/framework/win_styles.h"
 #include "platform/web/page_bridge.h"
-#include "platform/win_styles.h"
 
 namespace platform::web {
 namespace {
@@ -29,37 +23,32 @@ int NextWindowNumber() {
 
 }  // namespace
 
-DialogPeer::DialogPeer(const DialogTemplate& dialog, DialogPeer* owner)
-    : window_(NextWindowNumber()),
-      owner_(owner),
-      style_(dialog.style),
-      caption_(dialog.caption),
-      surface_(COLOR_DIALOG_FACE),
-      presenter_(window_, surface_) {
+DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
+    : platform::DialogPeer(layout.style, owner),
+      window_(NextWindowNumber()),
+      caption_(layout.caption),
+      presenter_(window_, Surface()) {
     Dialogs()[window_] = this;
-    const int width = DialogUnitsToPixelsX(dialog.cx);
-    const int height = DialogUnitsToPixelsY(dialog.cy);
-    page::CreateDialog(window_, owner_ == nullptr ? 0 : owner_->window_, caption_, width, height);
-    if (dialog.menuId != 0) {
-        AddMenu(dialog.menuId);
-    }
-    surface_.SetPresenter([this](const std::vector<RECT>& areas) { presenter_.Present(areas); });
-    surface_.Resize(width, height);
+    page::CreateDialog(window_, owner == nullptr ? 0 : owner->window_, caption_, layout.client.cx,
+                       layout.client.cy);
+    AddMenu(layout.menu);
+    Surface().SetPresenter([this](const std::vector<RECT>& areas) { presenter_.Present(areas); });
+    Surface().Resize(layout.client.cx, layout.client.cy);
     int index = 0;
-    for (const ControlTemplate& control : dialog.controls) {
-        controls_.push_back(std::make_unique<ControlPeer>(*this, window_, index++, control));
+    for (const ControlLayout& control : layout.controls) {
+        AddControl<ControlPeer>(*this, window_, index++, control);
     }
-    const std::vector<int> labels = FindControlLabels(dialog.controls);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i] >= 0) {
-            page::SetLabel(window_, labels[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        if (const int label = layout.controls[i].label; label >= 0) {
+            page::SetLabel(window_, label, static_cast<int>(i));
         }
     }
 }
 
 DialogPeer::~DialogPeer() {
+    Surface().SetPresenter(nullptr);
     Dialogs().erase(window_);
-    controls_.clear();
+    DestroyControls();
     page::DestroyDialog(window_);
 }
 
@@ -68,65 +57,26 @@ DialogPeer* DialogPeer::FromWindow(int window) {
     return found == Dialogs().end() ? nullptr : found->second;
 }
 
-void DialogPeer::AddMenu(int menuId) {
-    const MenuTemplate* menu = FindMenuTemplate(menuId);
-    if (menu == nullptr) {
-        return;
-    }
-    for (const MenuItemTemplate& popup : menu->items) {
+void DialogPeer::AddMenu(const std::vector<MenuItemLayout>& menu) {
+    for (const MenuItemLayout& popup : menu) {
         if ((popup.flags & MF_POPUP) == 0) {
             continue;  // a menu bar holds pop-ups only
         }
         page::AddMenuPopup(window_, popup.text);
-        for (const MenuItemTemplate& item : popup.popup) {
+        for (const MenuItemLayout& item : popup.popup) {
             page::AddMenuItem(window_, item.text, item.id, (item.flags & MF_SEPARATOR) != 0);
         }
     }
 }
 
-ControlPeer* DialogPeer::FocusedControl() const {
-    for (const auto& control : controls_) {
-        if (control->HasFocus()) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
-void DialogPeer::PressEnter() {
-    if (ControlPeer* focused = FocusedControl(); focused != nullptr && focused->IsPushButton()) {
-        focused->Click();
-        return;
-    }
-    for (const auto& control : controls_) {
-        if (control->Kind() == ControlKind::DefaultPushButton && control->IsEnabled()) {
-            control->Click();
-            return;
-        }
-    }
-    SendCommand(IDOK);
-}
-
-void DialogPeer::SendCommand(int id) {
-    SendMessageTo(this, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
-}
-
 void DialogPeer::ClickControl(int index) {
-    if (index >= 0 && static_cast<std::size_t>(index) < controls_.size()) {
-        controls_[static_cast<std::size_t>(index)]->Click();
+    if (index >= 0 && static_cast<std::size_t>(index) < Controls().size()) {
+        Controls()[static_cast<std::size_t>(index)]->Click();
     }
 }
 
-WindowPeer* DialogPeer::FindControl(int id) {
-    return FindControlById(controls_, id);
-}
-
-std::vector<WindowPeer*> DialogPeer::Controls() {
-    return ControlPeers(controls_);
-}
-
-void DialogPeer::SetText(std::string_view text) {
-    caption_ = text;
+void DialogPeer::SetText(std::string_view utf8) {
+    caption_ = utf8;
     page::SetText(window_, -1, caption_);
 }
 
@@ -140,21 +90,12 @@ void DialogPeer::Show(int nCmdShow) {
     page::Show(window_, -1, visible_);
 }
 
-SIZE DialogPeer::ClientSize() const {
-    return SIZE{surface_.Pixels().Width(), surface_.Pixels().Height()};
-}
-
 void DialogPeer::SetFocus() {
     page::Focus(window_, -1);
 }
 
 bool DialogPeer::HasFocus() const {
     return page::HasFocus(window_, -1);
-}
-
-HICON DialogPeer::SetIcon(HICON icon, bool big) {
-    // The page's own icon stands for the program; the dialog only keeps its own.
-    return big ? std::exchange(bigIcon_, icon) : std::exchange(smallIcon_, icon);
 }
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
@@ -167,7 +108,7 @@ void DialogPeer::SetAlert() {
 }
 
 void DialogPeer::Announce(std::string_view text) {
-    web::Announce(text);
+    page::Announce(text);
 }
 
 }  // namespace platform::web

@@ -1,56 +1,40 @@
 // A dialog as part of the page: the main dialog is a section of the page
 // itself, an owned one (About, a message box) a modal <dialog>. Either holds
-// the template's menu above its client area, a canvas showing the kept client
-// surface, and the controls placed at their template's pixel positions.
+// the layout's menu above its client area, a canvas showing the kept client
+// surface, and the controls placed at their pixel positions.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/resource_types.h"
+#include "platform/backend/dialog_peer.h"
 #include "platform/web/canvas_presenter.h"
 #include "platform/web/control_peer.h"
-#include "platform/window_peer.h"
 
 namespace platform::web {
 
-class DialogPeer final : public WindowPeer {
+class DialogPeer final : public platform::DialogPeer {
 public:
-    DialogPeer(const DialogTemplate& dialog, DialogPeer* owner);
+    DialogPeer(const DialogLayout& layout, DialogPeer* owner);
     ~DialogPeer() override;
 
     // The dialog that the page knows by `window`, if it still exists.
     static DialogPeer* FromWindow(int window);
 
-    ControlPeer* FocusedControl() const;
-    // The dialog keyboard: Enter presses the focused push button, else the
-    // default one, else sends IDOK.
-    void PressEnter();
-    void SendCommand(int id);
+    // A click on the control at `index` (in template order).
     void ClickControl(int index);
 
-    WindowPeer* Parent() const override { return nullptr; }
-    WindowPeer* Owner() const override { return owner_; }
-    int ControlId() const override { return 0; }
-    DWORD Style() const override { return style_; }
-    WindowPeer* FindControl(int id) override;
-    std::vector<WindowPeer*> Controls() override;
     std::string Text() const override { return caption_; }
-    void SetText(std::string_view text) override;
+    void SetText(std::string_view utf8) override;
     bool IsEnabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override;
-    bool IsVisible() const override { return visible_; }
+    bool IsShown() const override { return visible_; }
     void Show(int nCmdShow) override;
-    bool IsIconic() const override { return false; }
-    SIZE ClientSize() const override;
     void SetFocus() override;
     bool HasFocus() const override;
-    ClientSurface* Surface() override { return &surface_; }
+    // A page is never minimised.
+    bool IsIconic() const override { return false; }
     // The browser centres a modal <dialog>; the main dialog stays in the page.
     void Center() override {}
-    HICON SetIcon(HICON icon, bool big) override;
-    HICON Icon(bool big) const override { return big ? bigIcon_ : smallIcon_; }
     void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                         std::string_view description) override;
     void SetAlert() override;
@@ -59,17 +43,13 @@ public:
     void Announce(std::string_view text) override;
 
 private:
-    void AddMenu(int menuId);
+    // The page's own icon stands for the program; the dialog only keeps its own.
+    void ShowIcon(HICON, bool) override {}
+    void AddMenu(const std::vector<MenuItemLayout>& menu);
 
     int window_;
-    DialogPeer* owner_;
-    DWORD style_;
     std::string caption_;
-    ClientSurface surface_;
     CanvasPresenter presenter_;
-    std::vector<std::unique_ptr<ControlPeer>> controls_;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
     bool enabled_ = true;
     bool visible_ = false;
 };

@@ -3,7 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "platform/web/page_text.h"
+#include "platform/core/utf8.h"
 
 // clang-format off
 EM_JS(int, tarvelo_next_event, (int* out), {
@@ -80,8 +80,9 @@ EM_JS(void, tarvelo_program_ended, (), { TarveloPage.ended(); });
 namespace platform::web {
 namespace {
 
-const char* C(const std::string& s) {
-    return s.c_str();
+// A text as the page's functions take it: terminated by a zero.
+std::string Terminated(std::string_view text) {
+    return std::string(text);
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void WaitForInput(std::optional<std::int64_t> timeoutMs) {
 }
 
 void CreateDialog(int window, int owner, std::string_view caption, int width, int height) {
-    tarvelo_create_dialog(window, owner, C(AnsiToUtf8(caption)), width, height);
+    tarvelo_create_dialog(window, owner, Terminated(caption).c_str(), width, height);
 }
 
 void DestroyDialog(int window) {
@@ -109,16 +110,17 @@ void DestroyDialog(int window) {
 }
 
 void AddMenuPopup(int window, std::string_view text) {
-    tarvelo_add_menu_popup(window, C(AnsiToUtf8(text)));
+    tarvelo_add_menu_popup(window, Terminated(text).c_str());
 }
 
 void AddMenuItem(int window, std::string_view text, UINT id, bool separator) {
-    tarvelo_add_menu_item(window, C(AnsiToUtf8(text)), static_cast<int>(id), separator ? 1 : 0);
+    tarvelo_add_menu_item(window, Terminated(text).c_str(), static_cast<int>(id),
+                          separator ? 1 : 0);
 }
 
 void AddControl(int window, int index, ControlKind kind, std::string_view text, const RECT& rect,
                 bool tabStop, bool visible) {
-    tarvelo_add_control(window, index, static_cast<int>(kind), C(AnsiToUtf8(text)), rect.left,
+    tarvelo_add_control(window, index, static_cast<int>(kind), Terminated(text).c_str(), rect.left,
                         rect.top, rect.right - rect.left, rect.bottom - rect.top, tabStop ? 1 : 0,
                         visible ? 1 : 0);
 }
@@ -132,7 +134,7 @@ void SetPicture(int window, int index, const std::uint32_t* rgba, int width, int
 }
 
 void SetText(int window, int index, std::string_view text) {
-    tarvelo_set_text(window, index, C(AnsiToUtf8(text)));
+    tarvelo_set_text(window, index, Terminated(text).c_str());
 }
 
 std::string Text(int window, int index) {
@@ -140,7 +142,7 @@ std::string Text(int window, int index) {
     std::string utf8(static_cast<std::size_t>(length) + 1, '\0');
     tarvelo_copy_text(window, index, utf8.data(), length + 1);
     utf8.resize(static_cast<std::size_t>(length));
-    return Utf8ToAnsi(utf8);
+    return ToWellFormedUtf8(utf8);
 }
 
 void SetEnabled(int window, int index, bool enabled) {
@@ -166,7 +168,7 @@ void SetAlert(int window) {
 void SetDrawnRegion(int window, int id, const RECT& rect, std::string_view name,
                     std::string_view description) {
     tarvelo_set_drawn_region(window, id, rect.left, rect.top, rect.right, rect.bottom,
-                             C(AnsiToUtf8(name)), C(AnsiToUtf8(description)));
+                             Terminated(name).c_str(), Terminated(description).c_str());
 }
 
 void Present(int window, const std::uint32_t* rgba, int width, int height,
@@ -176,15 +178,15 @@ void Present(int window, const std::uint32_t* rgba, int width, int height,
 }
 
 int MeasureText(std::string_view text) {
-    return tarvelo_measure_text(C(AnsiToUtf8(text)));
+    return tarvelo_measure_text(Terminated(text).c_str());
 }
 
 bool OpenHelp(std::string_view name) {
-    return tarvelo_open_help(C(AnsiToUtf8(name))) != 0;
+    return tarvelo_open_help(Terminated(name).c_str()) != 0;
 }
 
 void Announce(std::string_view text) {
-    tarvelo_announce(C(AnsiToUtf8(text)));
+    tarvelo_announce(Terminated(text).c_str());
 }
 
 void ProgramEnded() {

@@ -1,6 +1,5 @@
 // The one place where the framework calls the page (page/page_layer.js).
-// Texts cross as UTF-8; the framework's own texts are Windows-1252 and are
-// converted here, at the boundary.
+// Texts cross as UTF-8, as they come to the backend.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/web/page_text.h"
-#include "platform/win_types.h"
+#include "platform/framework/win_types.h"
 
 namespace platform::web {
 

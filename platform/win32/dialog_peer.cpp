@@ -3,36 +3,24 @@
 #include <optional>
 #include <utility>
 
-#include "platform/control_labels.h"
-#include "platform/control_peers.h"
-#include "platform/dialog_units.h"
-#include "platform/icon.h"
-#include "platform/image_decoding.h"
-#include "platform/message_pump.h"
-#include "platform/resources.h"
+#include "platform/core/icon.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/win_styles.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
-#include "platform/win_styles.h"
 
 namespace platform::win32 {
 namespace {
 
-std::vector<NativeMenuItem> MenuItems(std::span<const MenuItemTemplate> items) {
+std::vector<NativeMenuItem> MenuItems(const std::vector<MenuItemLayout>& items) {
     std::vector<NativeMenuItem> result;
-    for (const MenuItemTemplate& item : items) {
+    for (const MenuItemLayout& item : items) {
         result.push_back(
             NativeMenuItem{ToWide(item.text), item.id, item.flags, MenuItems(item.popup)});
     }
     return result;
-}
-
-PixelRect PixelPlace(const ControlTemplate& c) {
-    const int left = DialogUnitsToPixelsX(c.x);
-    const int top = DialogUnitsToPixelsY(c.y);
-    return PixelRect{left, top, left + DialogUnitsToPixelsX(c.cx),
-                     top + DialogUnitsToPixelsY(c.cy)};
 }
 
 NativeControlKind KindOf(ControlClass kind) {
@@ -47,18 +35,50 @@ NativeControlKind KindOf(ControlClass kind) {
     return NativeControlKind::Static;
 }
 
-// The order in which the controls are made: the template's, but each label
+NativeDialogLayout NativeLayout(const DialogLayout& layout) {
+    NativeDialogLayout native;
+    native.caption = ToWide(layout.caption);
+    native.style = layout.style;
+    native.exStyle = layout.exStyle;
+    native.clientWidth = layout.client.cx;
+    native.clientHeight = layout.client.cy;
+    native.font = NativeFont{layout.fontPointSize, layout.fontWeight, layout.fontItalic,
+                             ToWide(layout.fontFace)};
+    native.menu = MenuItems(layout.menu);
+    return native;
+}
+
+NativeControlLayout NativeLayout(const ControlLayout& control) {
+    const RECT& r = control.rect;
+    NativeControlLayout native{KindOf(control.kind),
+                               control.id,
+                               ToWide(control.text),
+                               control.style,
+                               control.exStyle,
+                               PixelRect{r.left, r.top, r.right, r.bottom},
+                               {}};
+    if (control.kind == ControlClass::Static && (control.style & SS_TYPEMASK) == SS_BITMAP) {
+        native.text.clear();
+        if (control.picture) {
+            native.picture = PixelView{control.picture->pixels.data(), control.picture->width,
+                                       control.picture->height};
+        }
+    }
+    return native;
+}
+
+// The order in which the controls are made: the layout's, but each label
 // that names a control comes right before it, so that a screen reader takes
 // the label before a control (as Windows programs have it) as its name. Labels
 // are no tab stops: the tab order stays the template's.
-std::vector<std::size_t> CreationOrder(std::span<const ControlTemplate> controls) {
-    const std::vector<int> labels = FindControlLabels(controls);
+std::vector<std::size_t> CreationOrder(const std::vector<ControlLayout>& controls) {
     std::vector<bool> namesOne(controls.size(), false);
     std::vector<int> labelOf(controls.size(), -1);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i] >= 0 && !namesOne[static_cast<std::size_t>(labels[i])]) {
-            namesOne[static_cast<std::size_t>(labels[i])] = true;
-            labelOf[i] = labels[i];
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const int label = controls[i].label;
+        if (label >= 0 && !namesOne[static_cast<std::size_t>(label)]) {
+            namesOne[static_cast<std::size_t>(label)] = true;
+            labelOf[i] = label;
         }
     }
     std::vector<std::size_t> order;
@@ -76,60 +96,43 @@ std::vector<std::size_t> CreationOrder(std::span<const ControlTemplate> controls
 
 }  // namespace
 
-DialogPeer::DialogPeer(const DialogTemplate& dialog, DialogPeer* owner)
-    : owner_(owner), style_(dialog.style), surface_(COLOR_DIALOG_FACE) {
-    NativeDialogLayout layout;
-    layout.caption = ToWide(dialog.caption);
-    layout.style = dialog.style;
-    layout.exStyle = dialog.exStyle;
-    layout.clientWidth = DialogUnitsToPixelsX(dialog.cx);
-    layout.clientHeight = DialogUnitsToPixelsY(dialog.cy);
-    layout.font = NativeFont{dialog.font.pointSize, dialog.font.weight, dialog.font.italic,
-                             ToWide(dialog.font.face)};
-    if (dialog.menuId != 0) {
-        if (const MenuTemplate* menu = FindMenuTemplate(dialog.menuId)) {
-            layout.menu = MenuItems(menu->items);
+// The system's window and controls are made first, and only then does the
+// window tell this peer anything: no message of theirs reaches a peer that is
+// not finished.
+DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
+    : platform::DialogPeer(layout.style, owner),
+      native_(std::make_unique<NativeDialog>(NativeLayout(layout),
+                                             owner == nullptr ? nullptr : owner->native_.get())) {
+    if (native_->Window() == nullptr) {
+        return;
+    }
+    std::vector<NativeWindow> windows(layout.controls.size(), nullptr);
+    for (std::size_t i : CreationOrder(layout.controls)) {
+        windows[i] = native_->AddControl(NativeLayout(layout.controls[i]));
+        if (windows[i] == nullptr) {
+            native_.reset();
+            return;
         }
     }
-    surface_.Resize(layout.clientWidth, layout.clientHeight);
-    surface_.SetPresenter([this](const std::vector<RECT>& areas) {
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        AddControl<ControlPeer>(*this, layout.controls[i], windows[i]);
+    }
+    Surface().Resize(native_->ClientWidth(), native_->ClientHeight());
+    native_->Connect(*this, Pixels());
+    Surface().SetPresenter([this](const std::vector<RECT>& areas) {
         std::vector<PixelRect> rects;
         rects.reserve(areas.size());
         for (const RECT& r : areas) {
             rects.push_back(PixelRect{r.left, r.top, r.right, r.bottom});
         }
-        native_->Present(rects);
+        native_->Present(Pixels(), rects);
     });
-    for (const ControlTemplate& control : dialog.controls) {
-        controls_.push_back(std::make_unique<ControlPeer>(*this, control));
-    }
-    native_ = std::make_unique<NativeDialog>(
-        layout, owner == nullptr ? nullptr : owner->native_.get(), *this);
-    if (!Made()) {
-        return;
-    }
-    for (std::size_t i : CreationOrder(dialog.controls)) {
-        const ControlTemplate& control = dialog.controls[i];
-        NativeControlLayout native{
-            KindOf(control.kind), control.id, ToWide(control.text), control.style, control.exStyle,
-            PixelPlace(control),  {}};
-        std::optional<PixelImage> picture;
-        if ((control.style & SS_TYPEMASK) == SS_BITMAP && control.kind == ControlClass::Static) {
-            native.text.clear();
-            if (const BinaryResource* bitmap = FindBitmapResource(control.imageId)) {
-                picture = DecodeBitmapFile(bitmap->bytes);
-            }
-            if (picture) {
-                native.picture = PixelView{picture->pixels.data(), picture->width, picture->height};
-            }
-        }
-        controls_[i]->SetNative(native_->AddControl(native));
-    }
 }
 
 DialogPeer::~DialogPeer() {
+    Surface().SetPresenter(nullptr);
     native_.reset();
-    controls_.clear();
+    DestroyControls();
 }
 
 bool DialogPeer::Made() const {
@@ -140,20 +143,17 @@ int DialogPeer::Scale() const {
     return native_->Scale();
 }
 
-WindowPeer* DialogPeer::FindControl(int id) {
-    return FindControlById(controls_, id);
-}
-
-std::vector<WindowPeer*> DialogPeer::Controls() {
-    return ControlPeers(controls_);
+PixelView DialogPeer::Pixels() const {
+    const platform::Surface& pixels = Surface().Pixels();
+    return PixelView{pixels.Data(), pixels.Width(), pixels.Height()};
 }
 
 std::string DialogPeer::Text() const {
     return FromWide(NativeText(native_->Window()));
 }
 
-void DialogPeer::SetText(std::string_view text) {
-    SetNativeText(native_->Window(), ToWide(text));
+void DialogPeer::SetText(std::string_view utf8) {
+    SetNativeText(native_->Window(), ToWide(utf8));
 }
 
 bool DialogPeer::IsEnabled() const {
@@ -164,8 +164,8 @@ void DialogPeer::SetEnabled(bool enabled) {
     NativeEnable(native_->Window(), enabled);
 }
 
-bool DialogPeer::IsVisible() const {
-    return NativeIsVisible(native_->Window());
+bool DialogPeer::IsShown() const {
+    return NativeIsShown(native_->Window());
 }
 
 void DialogPeer::Show(int nCmdShow) {
@@ -174,10 +174,6 @@ void DialogPeer::Show(int nCmdShow) {
 
 bool DialogPeer::IsIconic() const {
     return NativeIsIconic(native_->Window());
-}
-
-SIZE DialogPeer::ClientSize() const {
-    return SIZE{surface_.Pixels().Width(), surface_.Pixels().Height()};
 }
 
 void DialogPeer::SetFocus() {
@@ -192,19 +188,13 @@ void DialogPeer::Center() {
     native_->Center();
 }
 
-HICON DialogPeer::SetIcon(HICON icon, bool big) {
-    HICON previous = big ? std::exchange(bigIcon_, icon) : std::exchange(smallIcon_, icon);
+void DialogPeer::ShowIcon(HICON icon, bool big) {
     PixelView image;
     if (icon != nullptr) {
         const PixelImage& pixels = icon->Image();
         image = PixelView{pixels.pixels.data(), pixels.width, pixels.height};
     }
     native_->SetIcon(image, big);
-    return previous;
-}
-
-void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view, std::string_view) {
-    regions_[id] = rect;
 }
 
 void DialogPeer::Announce(std::string_view text) {
@@ -230,12 +220,7 @@ void DialogPeer::OnHelpRequest() {
 }
 
 void DialogPeer::OnClientResized(int width, int height) {
-    surface_.Resize(width, height);
-}
-
-PixelView DialogPeer::Pixels() const {
-    const platform::Surface& pixels = surface_.Pixels();
-    return PixelView{pixels.Data(), pixels.Width(), pixels.Height()};
+    Surface().Resize(width, height);
 }
 
 }  // namespace platform::win32

@@ -60,9 +60,8 @@ std::wstring FaceFor(const std::wstring& face) {
 
 }  // namespace
 
-NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner,
-                           DialogEvents& events)
-    : events_(events), layout_(layout), owner_(owner) {
+NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner)
+    : layout_(layout), owner_(owner) {
     faceBrush_ = CreateSolidBrush(kFaceColour);
     EmptyTemplate dialog{};
     // WS_CLIPCHILDREN: the surface is shown around the controls, never over them.
@@ -133,8 +132,11 @@ void NativeDialog::SizeClient() {
     int frameWidth = frame.right - frame.left;
     int frameHeight = frame.bottom - frame.top;
     // A menu bar that wraps, or a frame the system draws otherwise, shows in
-    // the client size: correct by what is missing.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // the client size: correct by what is missing until none is. A menu bar
+    // that wraps takes more than one correction (three under Wine); a few
+    // more attempts bound it.
+    constexpr int kAttempts = 4;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         SetWindowPos(window, nullptr, 0, 0, frameWidth, frameHeight,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         RECT client{};
@@ -231,15 +233,20 @@ void NativeDialog::Blit(void* dc, const PixelView& view, PixelRect area) const {
     }
 }
 
-void NativeDialog::Present(const std::vector<PixelRect>& areas) {
+void NativeDialog::Connect(DialogEvents& events, const PixelView& pixels) {
+    events_ = &events;
+    pixels_ = pixels;
+}
+
+void NativeDialog::Present(const PixelView& pixels, const std::vector<PixelRect>& areas) {
+    pixels_ = pixels;
     HWND window = H(window_);
     if (window == nullptr || !IsWindowVisible(window) || IsIconic(window)) {
         return;  // shown from the kept pixels when it shows again
     }
-    const PixelView view = events_.Pixels();
     HDC dc = GetDC(window);
     for (const PixelRect& area : areas) {
-        Blit(dc, view, area);
+        Blit(dc, pixels_, area);
     }
     ReleaseDC(window, dc);
 }
@@ -320,7 +327,7 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
             const RECT& r = paint.rcPaint;
-            Blit(dc, events_.Pixels(),
+            Blit(dc, pixels_,
                  PixelRect{r.left / scale_, r.top / scale_, (r.right + scale_ - 1) / scale_,
                            (r.bottom + scale_ - 1) / scale_});
             EndPaint(window, &paint);
@@ -332,30 +339,36 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
             SetBkColor(reinterpret_cast<HDC>(wParam), kFaceColour);
             return reinterpret_cast<LRESULT>(faceBrush_);
         case WM_SIZE:
-            if (wParam != SIZE_MINIMIZED && LOWORD(lParam) > 0 && HIWORD(lParam) > 0) {
-                events_.OnClientResized(LOWORD(lParam) / scale_, HIWORD(lParam) / scale_);
+            if (events_ != nullptr && wParam != SIZE_MINIMIZED && LOWORD(lParam) > 0 &&
+                HIWORD(lParam) > 0) {
+                events_->OnClientResized(LOWORD(lParam) / scale_, HIWORD(lParam) / scale_);
             }
             return 0;
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             const int code = HIWORD(wParam);
+            if (events_ == nullptr) {
+                return 0;
+            }
             if (lParam == 0 && code == 0) {
                 // The menu, or the dialog manager's Enter (IDOK) and Escape (IDCANCEL).
-                events_.OnCommand(id, code, true);
+                events_->OnCommand(id, code, true);
             } else if (lParam != 0 && code == BN_CLICKED) {
-                events_.OnCommand(id, code, false);
+                events_->OnCommand(id, code, false);
             }
             return 0;
         }
         case WM_CLOSE:
             // The dialog decides whether and when it ends; a window that
             // takes no input (its modal box is open) ignores the request.
-            if (IsWindowEnabled(window)) {
-                events_.OnCloseRequest();
+            if (events_ != nullptr && IsWindowEnabled(window)) {
+                events_->OnCloseRequest();
             }
             return 0;
         case WM_HELP:
-            events_.OnHelpRequest();
+            if (events_ != nullptr) {
+                events_->OnHelpRequest();
+            }
             return TRUE;
         case WM_DPICHANGED: {
             // Moved to a screen of another scale: everything at the new one.

@@ -12,8 +12,9 @@ namespace platform::win32 {
 
 class NativeDialog {
 public:
-    // `owner` may be null. The window starts hidden.
-    NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner, DialogEvents& events);
+    // `owner` may be null. The window starts hidden, and tells nothing until
+    // it is connected.
+    NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner);
     ~NativeDialog();
     NativeDialog(const NativeDialog&) = delete;
     NativeDialog& operator=(const NativeDialog&) = delete;
@@ -25,8 +26,12 @@ public:
     // A control after those made before it, in tab and drawing order.
     NativeWindow AddControl(const NativeControlLayout& layout);
 
-    // Shows the kept pixels inside each area on the screen.
-    void Present(const std::vector<PixelRect>& areas);
+    // From now on the window tells `events` what happens to it, and shows
+    // `pixels` wherever it is uncovered; both outlive the window.
+    void Connect(DialogEvents& events, const PixelView& pixels);
+    // Shows `pixels`, the kept client area (which they may have moved), inside
+    // each area on the screen.
+    void Present(const PixelView& pixels, const std::vector<PixelRect>& areas);
     // The big or the small icon of the caption and the task bar, made from
     // `image`; an empty image removes it.
     void SetIcon(const PixelView& image, bool big);
@@ -50,7 +55,8 @@ private:
     void PlaceControl(Control& control);
     void Blit(void* dc, const PixelView& view, PixelRect area) const;
 
-    DialogEvents& events_;
+    DialogEvents* events_ = nullptr;
+    PixelView pixels_;  // what the window shows
     NativeDialogLayout layout_;
     const NativeDialog* owner_;
     NativeWindow window_ = nullptr;

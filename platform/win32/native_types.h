@@ -64,7 +64,8 @@ struct NativeControlLayout {
     PixelView picture;  // the bitmap of an SS_BITMAP picture
 };
 
-// What a dialog window tells the framework's side.
+// What a dialog window tells the framework's side, once it is connected
+// (NativeDialog::Connect): never while either half is being made.
 class DialogEvents {
 public:
     virtual ~DialogEvents() = default;
@@ -76,8 +77,6 @@ public:
     virtual void OnHelpRequest() = 0;
     // The client area has a new size, in 96-dpi pixels.
     virtual void OnClientResized(int width, int height) = 0;
-    // The kept pixels that the screen shows.
-    virtual PixelView Pixels() const = 0;
 };
 
 }  // namespace platform::win32

@@ -33,8 +33,8 @@ void NativeEnable(NativeWindow window, bool enabled) {
     EnableWindow(H(window), enabled ? TRUE : FALSE);
 }
 
-bool NativeIsVisible(NativeWindow window) {
-    return IsWindowVisible(H(window)) != FALSE;
+bool NativeIsShown(NativeWindow window) {
+    return (GetWindowLongPtrW(H(window), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 void NativeShow(NativeWindow window, int command) {

@@ -12,7 +12,8 @@ std::wstring NativeText(NativeWindow window);
 void SetNativeText(NativeWindow window, const std::wstring& text);
 bool NativeIsEnabled(NativeWindow window);
 void NativeEnable(NativeWindow window, bool enabled);
-bool NativeIsVisible(NativeWindow window);
+// Whether the window itself is shown (WS_VISIBLE), whether or not its parent is.
+bool NativeIsShown(NativeWindow window);
 void NativeShow(NativeWindow window, int command);  // a ShowWindow command
 bool NativeIsIconic(NativeWindow window);
 void NativeSetFocus(NativeWindow window);

@@ -1,6 +1,5 @@
-// The framework's single-byte Windows-1252 texts and the wide (UTF-16) texts
-// of the Windows API, so that a German or French Windows shows them right
-// whatever its own code page.
+// The framework's texts, UTF-8 at the seam, and the wide (UTF-16) texts of
+// the Windows API.
 #pragma once
 
 #include <string>
@@ -8,8 +7,8 @@
 
 namespace platform::win32 {
 
-std::wstring ToWide(std::string_view text);
-// Characters without a byte in Windows-1252 become '?'.
+std::wstring ToWide(std::string_view utf8);
+// An unpaired surrogate becomes U+FFFD.
 std::string FromWide(std::wstring_view text);
 
 }  // namespace platform::win32

@@ -1,5 +1,6 @@
 # Installs the build tree BUILD_DIR into PREFIX (emptied first) and checks the
-# installed files: the program and tarvelo-export, the icon theme PNGs with the
+# installed files: the program and tarvelo-export (with the exporter of whole
+# windows it hands over to), the icon theme PNGs with the
 # right sizes, the desktop entry, the AppStream metadata with the project's
 # VERSION, the manual pages, the user guide that F1 opens, and the licence and
 # changelog.
@@ -16,7 +17,7 @@ set(metainfo share/metainfo/io.github.tarvelo.tarvelo.metainfo.xml)
 foreach(file bin/tarvelo share/applications/io.github.tarvelo.tarvelo.desktop ${metainfo}
         share/man/man1/tarvelo.1.gz share/tarvelo/tarvelo.html share/tarvelo/screenshot.png
         share/doc/tarvelo/copyright share/doc/tarvelo/changelog.gz
-        bin/tarvelo-export share/man/man1/tarvelo-export.1.gz)
+        bin/tarvelo-export libexec/tarvelo/tarvelo-export-window share/man/man1/tarvelo-export.1.gz)
     if(NOT EXISTS "${PREFIX}/${file}")
         string(APPEND problems "missing ${file}\n")
     endif()

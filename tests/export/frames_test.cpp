@@ -13,8 +13,8 @@
 #include "export/frame_recorder.h"
 #include "export/usage_text.h"
 #include "model/line_parameters.h"
-#include "platform/pixel_color.h"
-#include "platform/testing/headless_dialog.h"
+#include "platform/core/pixel_color.h"
+#include "platform/testing/offscreen_dialog.h"
 #include "platform/testing/window_driver.h"
 #include "recorded_frames.h"
 #include "res/resource.h"
@@ -143,7 +143,7 @@ TEST(ExportedFrames, TheStripsAreTheRegionsTheProgramDeclaresAndTheirSizeIsDocum
     RECT declared{};
     tarvelo_export::FrameHandlers handlers;
     handlers.onFrame = [&](int, const platform::Surface&) {
-        declared = platform::testing::HeadlessDialog::Main().DrawnBounds();
+        declared = platform::testing::OffscreenDialog::Main().DrawnBounds();
     };
     ASSERT_TRUE(tarvelo_export::RecordFrames({"100", false, true, 1, 1}, handlers));
     EXPECT_EQ(declared.left, kStrips.left);

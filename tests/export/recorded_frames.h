@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/core/surface.h"
 
 // The animation's process-wide state as at process start, so that each
 // recording begins as the first Start of a process does.

@@ -2,9 +2,10 @@
 # tarvelo-export as a user runs it: its help, each kind of output, bad input
 # (status 2, a message, nothing written), errors of the disk (status 1), a
 # session that cannot start, and Ctrl+C in the middle of an export (ended by
-# the signal, nothing left under the name or beside it).
+# the signal, nothing left under the name or beside it). Pictures of the
+# whole window go to tarvelo-export-window beside it.
 #
-#   run_export_cli.sh <tarvelo-export>
+#   run_export_cli.sh <tarvelo-export> <tarvelo-export-window>
 set -euo pipefail
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-export-cli.XXXXXX")
@@ -13,6 +14,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelo-export-cli.XXXXXX")
 chmod 755 "$work"
 mkdir -m 755 "$work/bin" "$work/out"
 cp "$1" "$work/bin/tarvelo-export"
+cp "$2" "$work/bin/tarvelo-export-window"
 exporter=$work/bin/tarvelo-export
 trap 'rm -rf "$work"' EXIT
 cd "$work/out"
@@ -107,7 +109,7 @@ rm -r strace.txt synced
 # beside a copy of the program) fails with status 1 and Qt's message, not
 # by an abort, and leaves nothing behind.
 mkdir -m 755 "$work/noplugin"
-cp "$exporter" "$work/noplugin/tarvelo-export"
+cp "$exporter" "$work/bin/tarvelo-export-window" "$work/noplugin/"
 printf '[Paths]\nPlugins = %s\n' "$work/no-plugins-here" >"$work/noplugin/qt.conf"
 status=0
 "$work/noplugin/tarvelo-export" --load 100 -o a.gif 2>err.txt || status=$?

@@ -19,7 +19,7 @@
 #include "export/fatal_error.h"
 #include "export/output_target.h"
 #include "export/staged_output.h"
-#include "platform/headless/session.h"
+#include "platform/core/fatal_error.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ TEST_F(ExportTarget, AFatalErrorOfTheFrameworkExitsAndWritesNothing) {
         const OutputTarget target = Resolve(Path(name));
         EXPECT_EXIT(
             {
-                platform::headless::OnFatalError(tarvelo_export::ExitOnFatalError);
+                platform::OnFatalError(tarvelo_export::ExitOnFatalError);
                 tarvelo_export::ExportOptions options;
                 options.loadText = "100";
                 options.firstFrame = 1;

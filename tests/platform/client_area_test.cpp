@@ -16,8 +16,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/client_surface.h"
-#include "platform/damage_tiles.h"
+#include "platform/core/client_surface.h"
+#include "platform/core/damage_tiles.h"
 #include "platform/qt/client_area.h"
 
 namespace platform::qt {

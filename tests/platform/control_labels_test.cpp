@@ -1,11 +1,11 @@
 // Which label names which control, from a template's layout alone.
-#include "platform/control_labels.h"
+#include "platform/core/control_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/win_styles.h"
+#include "platform/framework/win_styles.h"
 
 namespace {
 

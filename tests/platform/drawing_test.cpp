@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "image_files.h"
-#include "platform/damage_tiles.h"
-#include "platform/device_context.h"
-#include "platform/icon.h"
+#include "platform/core/damage_tiles.h"
+#include "platform/core/device_context.h"
+#include "platform/core/icon.h"
 
 namespace platform {
 namespace {

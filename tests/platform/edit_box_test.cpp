@@ -14,20 +14,6 @@ using namespace test_dialogs;
 using platform::testing::Active;
 using platform::testing::Script;
 
-// Runs the main dialog with one step in it, then closes it.
-void InMainDialog(const std::function<void(MainDialog&)>& step) {
-    Resources resources;
-    TestApp app;
-    MainDialog dialog;
-    app.m_pMainWnd = &dialog;
-    Script script;
-    script.Then([&] {
-        step(dialog);
-        Active().Press("Escape");
-    });
-    script.Run([&] { dialog.DoModal(); });
-}
-
 // Each step is a key chord, or "=text" to type text into the edit box.
 void Do(const std::vector<std::string>& steps) {
     for (const std::string& step : steps) {

@@ -1,4 +1,4 @@
-#include "platform/image_decoding.h"
+#include "platform/core/image_decoding.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -145,4 +145,45 @@ TEST_F(Painting, GrowingPaintsOnlyTheNewAreaAndShrinkingDropsPixelsOutside) {
     }});
 }
 
+// Pens, figures and text drawn in the dialog's paint context reach the
+// screen: what it shows of the client area is what the kept surface holds.
+TEST_F(Painting, FiguresAndTextDrawnInAPaintReachTheScreen) {
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    Run({[&] {
+        dialog.Invalidate(FALSE);
+        {
+            CPaintDC dc(&dialog);
+            CPen dashed(PS_DASH, 2, kRed);
+            CBrush blue(kBlue);
+            CPen* pen = dc.SelectObject(&dashed);
+            CBrush* brush = dc.SelectObject(&blue);
+            // Below and right of the controls.
+            dc.Ellipse(190, 130, 231, 171);
+            const POINT arrow[] = {{240, 140}, {260, 150}, {240, 160}};
+            dc.Polygon(arrow, 3);
+            dc.SelectObject(pen);
+            dc.SelectObject(brush);
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(kRed);
+            dc.TextOut(190, 200, u8"Γ = 0.5∠30°");
+        }
+        EXPECT_EQ(Active().Pixel(210, 150), kBlue);  // inside the disc
+        EXPECT_EQ(Active().Pixel(191, 150), kRed);   // its outline
+        EXPECT_EQ(Active().Pixel(190, 205), kRed);   // the Γ's stem
+        EXPECT_EQ(Active().Pixel(248, 150), kBlue);  // inside the arrow
+        if (!Active().HasScreen()) {
+            return;
+        }
+        const SIZE size = Active().ClientSize();
+        const std::vector<COLORREF> screen = Active().ClientOnScreen();
+        ASSERT_EQ(screen.size(), static_cast<std::size_t>(size.cx * size.cy));
+        for (int y = 125; y < size.cy - 1; ++y) {
+            for (int x = 185; x < size.cx - 1; ++x) {
+                ASSERT_EQ(screen[static_cast<std::size_t>(y * size.cx + x)], Active().Pixel(x, y))
+                    << x << "," << y;
+            }
+        }
+    }});
+}
+
 }  // namespace

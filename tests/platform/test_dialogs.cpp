@@ -1,7 +1,9 @@
 #include "test_dialogs.h"
 
 #include "image_files.h"
-#include "platform/resources.h"
+#include "platform/framework/resources.h"
+#include "platform/testing/script.h"
+#include "platform/testing/window_driver.h"
 
 namespace test_dialogs {
 namespace {
@@ -161,6 +163,19 @@ const MessageMap* TestApp::GetThisMessageMap() {
 
 void TestApp::OnAppCommand() {
     log.push_back("app command");
+}
+
+void InMainDialog(const std::function<void(MainDialog&)>& step) {
+    Resources resources;
+    TestApp app;
+    MainDialog dialog;
+    app.m_pMainWnd = &dialog;
+    platform::testing::Script script;
+    script.Then([&] {
+        step(dialog);
+        platform::testing::Active().Press("Escape");
+    });
+    script.Run([&] { dialog.DoModal(); });
 }
 
 }  // namespace test_dialogs

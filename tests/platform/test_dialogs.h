@@ -3,11 +3,12 @@
 // owned box; a dialog with a default button; and the resource module.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/framework.h"
-#include "platform/resource_types.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/resource_types.h"
 
 namespace test_dialogs {
 
@@ -86,5 +87,9 @@ public:
 
     void OnAppCommand();
 };
+
+// Runs the main dialog, with the tests' resources and application, with one
+// step of a script in it, then closes it with Escape.
+void InMainDialog(const std::function<void(MainDialog&)>& step);
 
 }  // namespace test_dialogs

@@ -1,4 +1,4 @@
-#include "platform/text_1252.h"
+#include "platform/core/text_1252.h"
 
 #include <cstdint>
 

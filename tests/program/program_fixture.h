@@ -10,7 +10,8 @@
 #include "animation/CWaveDlg.h"
 #include "animation/wave_state.h"
 #include "main_dialog_picture.h"
-#include "platform/message_pump.h"
+#include "platform/core/application.h"
+#include "platform/core/message_pump.h"
 #include "platform/testing/manual_clock.h"
 #include "platform/testing/script.h"
 #include "platform/testing/window_driver.h"
@@ -47,7 +48,7 @@ protected:
     // exit status.
     int RunProgram(Script& script) {
         int status = -1;
-        script.Run([&] { status = theApp.InitInstance() ? theApp.Run() : theApp.ExitInstance(); });
+        script.Run([&] { status = platform::RunApplicationObject(); });
         return status;
     }
 

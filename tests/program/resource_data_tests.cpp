@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/control_labels.h"
-#include "platform/image_decoding.h"
-#include "platform/resource_types.h"
-#include "platform/win_styles.h"
+#include "platform/core/control_labels.h"
+#include "platform/core/image_decoding.h"
+#include "platform/framework/resource_types.h"
+#include "platform/framework/win_styles.h"
 #include "res/resource.h"
 #include "res/resource_data.h"
 

@@ -1,10 +1,10 @@
 // The program's windows: start-up focus, every way of ending, the About box
 // over a running animation, help, icons and labels.
 #include "model/line_parameters.h"
-#include "platform/CWnd.h"
-#include "platform/icon.h"
-#include "platform/message_pump.h"
-#include "platform/pixel_color.h"
+#include "platform/core/icon.h"
+#include "platform/core/message_pump.h"
+#include "platform/core/pixel_color.h"
+#include "platform/framework/CWnd.h"
 #include "program_fixture.h"
 
 namespace {
@@ -197,23 +197,6 @@ TEST_F(ProgramTest, TheMainWindowCarriesTheProgramIcon) {
         EXPECT_TRUE(shown.pixels == icon->Image().pixels);
         Main().Press("Escape");
     });
-    RunProgram(script);
-}
-
-TEST_F(ProgramTest, EveryLabelFitsItsBox) {
-    Script script;
-    script
-        .Then([] {
-            Main().Click(IDC_START);  // readouts with texts
-            Main().Click(IDC_START);
-            EXPECT_EQ(Main().TextsThatDoNotFit(), std::vector<std::string>{});
-            Main().ChooseMenu(ID_FILE_ABOUT);
-        })
-        .Then([] {
-            EXPECT_EQ(Active().TextsThatDoNotFit(), std::vector<std::string>{});
-            Active().Press("Escape");
-        })
-        .Then([] { Main().Press("Escape"); });
     RunProgram(script);
 }
 

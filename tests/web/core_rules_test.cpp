@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/CPaintDC.h"
-#include "platform/CWnd.h"
-#include "platform/message_pump.h"
+#include "platform/backend/dialog_peer.h"
+#include "platform/core/message_pump.h"
+#include "platform/framework/CPaintDC.h"
+#include "platform/framework/CWnd.h"
 #include "platform/testing/manual_clock.h"
-#include "platform/window_peer.h"
 
 namespace {
 
@@ -20,44 +20,31 @@ using platform::MessagePump;
 constexpr COLORREF kFace = RGB(192, 192, 192);
 
 // A top-level window with a kept client area and nothing else.
-class BarePeer : public platform::WindowPeer {
+class BarePeer : public platform::DialogPeer {
 public:
-    BarePeer() : surface_(kFace) {
-        surface_.SetPresenter([this](const std::vector<RECT>& areas) {
+    BarePeer() : DialogPeer(0, nullptr) {
+        Surface().SetPresenter([this](const std::vector<RECT>& areas) {
             presented.insert(presented.end(), areas.begin(), areas.end());
         });
-        surface_.Resize(40, 30);
-        surface_.Validate();  // as if shown and painted once
+        Surface().Resize(40, 30);
+        Surface().Validate();  // as if shown and painted once
         presented.clear();
     }
-    WindowPeer* Parent() const override { return nullptr; }
-    WindowPeer* Owner() const override { return nullptr; }
-    int ControlId() const override { return 0; }
-    DWORD Style() const override { return 0; }
-    WindowPeer* FindControl(int) override { return nullptr; }
-    std::vector<WindowPeer*> Controls() override { return {}; }
     std::string Text() const override { return {}; }
     void SetText(std::string_view) override {}
     bool IsEnabled() const override { return true; }
     void SetEnabled(bool) override {}
-    bool IsVisible() const override { return true; }
+    bool IsShown() const override { return true; }
     void Show(int) override {}
-    bool IsIconic() const override { return false; }
-    SIZE ClientSize() const override { return SIZE{40, 30}; }
     void SetFocus() override {}
     bool HasFocus() const override { return false; }
-    ClientSurface* Surface() override { return &surface_; }
+    bool IsIconic() const override { return false; }
     void Center() override {}
-    HICON SetIcon(HICON, bool) override { return nullptr; }
-    HICON Icon(bool) const override { return nullptr; }
-    void SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) override {}
-    void SetAlert() override {}
-    void Announce(std::string_view) override {}
 
     std::vector<RECT> presented;
 
 private:
-    ClientSurface surface_;
+    void ShowIcon(HICON, bool) override {}
 };
 
 class Recorder : public CWnd {
@@ -122,7 +109,7 @@ TEST_F(CoreRules, APaintComesBeforeTheNextTimer) {
 }
 
 TEST_F(CoreRules, APaintErasesAndShowsOnlyTheInvalidArea) {
-    platform::Surface& pixels = peer_.Surface()->Pixels();
+    platform::Surface& pixels = peer_.Surface().Pixels();
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
             pixels.Set(x, y, 0xFF102030u);

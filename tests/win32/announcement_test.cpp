@@ -8,12 +8,13 @@
 #include <cstdio>
 
 #include "native_probe.h"
-#include "platform/resources.h"
+#include "platform/core/control_wrapper.h"
+#include "platform/core/dialog_windows.h"
+#include "platform/framework/resources.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(AnnouncementTest, TheTextIsRaisedOnTheDialogsWindow) {
-    hwnd_->Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    hwnd_->Dialog().Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
     const probe::Notification n = probe::ReadStandIn();
     EXPECT_EQ(n.calls, 1);
     EXPECT_EQ(n.window, Native());
@@ -57,7 +58,7 @@ TEST_F(AnnouncementTest, TheTextIsRaisedOnTheDialogsWindow) {
 }
 
 TEST_F(AnnouncementTest, AControlsGoesThroughItsDialog) {
-    hwnd_->FindControl(IDC_START)->Announce("Start");
+    CWnd::FromHandle(hwnd_->Dialog().FindControl(IDC_START))->Announce("Start");
     const probe::Notification n = probe::ReadStandIn();
     EXPECT_EQ(n.calls, 1);
     EXPECT_EQ(n.window, Native());
@@ -65,14 +66,14 @@ TEST_F(AnnouncementTest, AControlsGoesThroughItsDialog) {
 }
 
 TEST_F(AnnouncementTest, SingleByteTextsReachItAsTheirCharacters) {
-    hwnd_->Announce("ZL 50 \x96 j25 \xB0 \x80");
+    platform::ControlWrapper(hwnd_).Announce("ZL 50 \x96 j25 \xB0 \x80");
     EXPECT_EQ(probe::ReadStandIn().text, L"ZL 50 \u2013 j25 \u00B0 \u20AC");
 }
 
 TEST_F(AnnouncementTest, EachTextGoesOutAndTheLastIsKept) {
-    hwnd_->Announce("Start");
-    hwnd_->Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
-    hwnd_->Announce("Accumulate");
+    hwnd_->Dialog().Announce("Start");
+    hwnd_->Dialog().Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    hwnd_->Dialog().Announce("Accumulate");
     const probe::Notification n = probe::ReadStandIn();
     EXPECT_EQ(n.calls, 3);
     EXPECT_EQ(n.text, L"Accumulate");
@@ -80,10 +81,10 @@ TEST_F(AnnouncementTest, EachTextGoesOutAndTheLastIsKept) {
 }
 
 TEST_F(AnnouncementTest, NothingIsRaisedForAnEmptyTextOrWithoutListeners) {
-    hwnd_->Announce("");
+    hwnd_->Dialog().Announce("");
     EXPECT_EQ(probe::ReadStandIn().calls, 0);
     probe::ResetStandIn(false);
-    hwnd_->Announce("Start");
+    hwnd_->Dialog().Announce("Start");
     const probe::Notification n = probe::ReadStandIn();
     EXPECT_EQ(n.calls, 0);
     EXPECT_EQ(n.liveProviders, 0);
@@ -95,7 +96,7 @@ TEST_F(AnnouncementTest, AMissingLibrarySaysNothingAndBreaksNothing) {
     EXPECT_FALSE(missing.Available());
     EXPECT_FALSE(missing.Announce(Native(), L"Start"));
     NativeAnnouncer::UseLibrary(L"C:\\nowhere\\uiautomationcore.dll");
-    hwnd_->Announce("Start");
+    hwnd_->Dialog().Announce("Start");
     EXPECT_TRUE(hwnd_->IsEnabled());
 }
 
@@ -103,7 +104,7 @@ TEST_F(AnnouncementTest, AMissingLibrarySaysNothingAndBreaksNothing) {
 // on the system (Wine 8 here); the call must not harm the dialog either way.
 TEST_F(AnnouncementTest, TheSystemsLibraryIsCalledSafely) {
     NativeAnnouncer::UseLibrary({});
-    hwnd_->Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    hwnd_->Dialog().Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
     NativeAnnouncer system;
     system.Announce(Native(), L"Start");
     std::printf("system UI Automation notification: %s\n",

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "native_probe.h"
-#include "platform/dialog_units.h"
-#include "platform/resources.h"
+#include "platform/core/control_wrapper.h"
+#include "platform/core/dialog_units.h"
+#include "platform/core/dialog_windows.h"
+#include "platform/framework/resources.h"
+#include "platform/framework/win_styles.h"
 #include "platform/win32/control_peer.h"
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_dialog.h"
-#include "platform/win_styles.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {
@@ -34,10 +35,10 @@ protected:
     }
     void* Native() const { return dynamic_cast<DialogPeer*>(hwnd_)->Native().Window(); }
     void* NativeControl(int id) const {
-        return dynamic_cast<ControlPeer*>(hwnd_->FindControl(id))->Native();
+        return dynamic_cast<ControlPeer*>(hwnd_->Dialog().FindControl(id))->Native();
     }
     void* NativeControlAt(std::size_t index) const {
-        return dynamic_cast<ControlPeer*>(hwnd_->Controls()[index])->Native();
+        return dynamic_cast<ControlPeer*>(hwnd_->Dialog().Controls()[index].get())->Native();
     }
 
     const platform::DialogTemplate* dialogTemplate_ = nullptr;
@@ -59,7 +60,7 @@ TEST_F(DialogWindowTest, ControlsSitAtTheTemplatesPixelPlaces) {
     EXPECT_EQ(probe::ClientRect(Native()), (probe::Rect{0, 0, 491, 475}));
     EXPECT_EQ(hwnd_->ClientSize().cx, 491);
     EXPECT_EQ(hwnd_->ClientSize().cy, 475);
-    ASSERT_EQ(hwnd_->Controls().size(), dialogTemplate_->controls.size());
+    ASSERT_EQ(hwnd_->Dialog().Controls().size(), dialogTemplate_->controls.size());
     for (std::size_t i = 0; i < dialogTemplate_->controls.size(); ++i) {
         SCOPED_TRACE(std::string(dialogTemplate_->controls[i].text));
         EXPECT_EQ(probe::PlaceInParent(NativeControlAt(i)), Expected(dialogTemplate_->controls[i]));
@@ -125,12 +126,17 @@ TEST_F(DialogWindowTest, TheMenuBarIsTheTemplates) {
 
 TEST_F(DialogWindowTest, SingleByteTextsReachTheWideApiAndComeBack) {
     Open(IDD_WAVE_DIALOG);
-    HWND box = hwnd_->FindControl(IDC_LOAD_IMPEDANCE);
-    box->SetText("\xC4nderung \x80 5\xB0");
+    CWnd* box = CWnd::FromHandle(hwnd_->Dialog().FindControl(IDC_LOAD_IMPEDANCE));
+    box->SetWindowText("\xC4nderung \x80 5\xB0");
     EXPECT_EQ(probe::Text(NativeControl(IDC_LOAD_IMPEDANCE)), L"\u00C4nderung \u20AC 5\u00B0");
-    EXPECT_EQ(box->Text(), "\xC4nderung \x80 5\xB0");
-    hwnd_->SetText("Tarvelo \x96 test");
+    std::string text;
+    box->GetWindowText(text);
+    EXPECT_EQ(text, "\xC4nderung \x80 5\xB0");
+    platform::ControlWrapper(hwnd_).SetWindowText("Tarvelo \x96 test");
     EXPECT_EQ(probe::Text(Native()), L"Tarvelo \u2013 test");
+    // Unicode texts reach it as they are.
+    box->SetWindowText(u8"\u0393 = 1 \u03A9 \u221E");
+    EXPECT_EQ(probe::Text(NativeControl(IDC_LOAD_IMPEDANCE)), L"\u0393 = 1 \u03A9 \u221E");
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ Rect BitmapSize(void* control) {
     return Rect{0, 0, info.bmWidth, info.bmHeight};
 }
 
+bool HasVisibleStyle(void* window) {
+    return (GetWindowLongPtrW(H(window), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool HasDisabledStyle(void* window) {
+    return (GetWindowLongPtrW(H(window), GWL_STYLE) & WS_DISABLED) != 0;
+}
+
 }  // namespace probe
 
 namespace probe {

@@ -34,6 +34,9 @@ std::vector<MenuItem> FirstMenu(void* window);
 std::wstring FirstMenuTitle(void* window);
 // How large a picture control's bitmap is.
 Rect BitmapSize(void* control);
+// Whether the window itself has WS_VISIBLE, and whether WS_DISABLED.
+bool HasVisibleStyle(void* window);
+bool HasDisabledStyle(void* window);
 
 }  // namespace probe
 

@@ -1,0 +1,19 @@
+#include "platform/backend/backend.h"
+
+#include <system_error>
+
+#include "platform/core/unsupported.h"
+
+namespace platform {
+
+bool Backend::IsInstalledFile(const std::filesystem::path& file) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+bool Backend::RenderClient(DialogPeer&, Surface&) {
+    ReportUnsupported(Capability::WindowPictures);
+    return false;
+}
+
+}  // namespace platform

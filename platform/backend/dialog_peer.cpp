@@ -1,0 +1,55 @@
+#include "platform/backend/dialog_peer.h"
+
+#include <utility>
+
+#include "platform/core/unsupported.h"
+#include "platform/framework/win_messages.h"
+
+namespace platform {
+
+DialogPeer::DialogPeer(DWORD style, DialogPeer* owner)
+    : WindowPeer(0, style), owner_(owner), surface_(COLOR_DIALOG_FACE) {}
+
+DialogPeer::~DialogPeer() = default;
+
+ControlPeer* DialogPeer::FindControl(int id) const {
+    for (const auto& control : controls_) {
+        if (control->ControlId() == id) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+ControlPeer* DialogPeer::FocusedControl() const {
+    for (const auto& control : controls_) {
+        if (control->HasFocus()) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+SIZE DialogPeer::ClientSize() const {
+    return SIZE{surface_.Pixels().Width(), surface_.Pixels().Height()};
+}
+
+HICON DialogPeer::SetIcon(HICON icon, bool big) {
+    HICON previous = std::exchange(icons_[big ? 1 : 0], icon);
+    ShowIcon(icon, big);
+    return previous;
+}
+
+void DialogPeer::SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) {
+    ReportUnsupported(Capability::DrawnRegions);
+}
+
+void DialogPeer::SetAlert() {
+    ReportUnsupported(Capability::Alerts);
+}
+
+void DialogPeer::Announce(std::string_view) {
+    ReportUnsupported(Capability::Announcements);
+}
+
+}  // namespace platform

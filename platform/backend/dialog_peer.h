@@ -1,0 +1,84 @@
+// A dialog's top-level window as the framework sees it: its kept client
+// surface, its controls, its icons, and what assistive technology hears of
+// it. A backend derives its dialog window from this.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/control_peer.h"
+#include "platform/backend/window_peer.h"
+#include "platform/core/client_surface.h"
+
+namespace platform {
+
+class DialogPeer : public WindowPeer {
+public:
+    ~DialogPeer() override;
+
+    DialogPeer* AsDialog() final { return this; }
+    DialogPeer* Parent() const final { return nullptr; }
+    // The dialog that owns this one; null for a program's main window.
+    DialogPeer* Owner() const { return owner_; }
+
+    // The controls, in template order.
+    const std::vector<std::unique_ptr<ControlPeer>>& Controls() const { return controls_; }
+    ControlPeer* FindControl(int id) const;
+    ControlPeer* FocusedControl() const;
+
+    // The kept client area, which the program draws into.
+    ClientSurface& Surface() { return surface_; }
+    const ClientSurface& Surface() const { return surface_; }
+    SIZE ClientSize() const final;
+
+    virtual bool IsIconic() const = 0;
+    // Centres the dialog over its owner, or on its screen without one.
+    virtual void Center() = 0;
+
+    // The big and the small icon of the caption and the task bar; SetIcon
+    // returns the previous one.
+    HICON SetIcon(HICON icon, bool big);
+    HICON Icon(bool big) const { return icons_[big ? 1 : 0]; }
+
+    // For assistive technology; each is a capability (Capabilities), and a
+    // backend without it leaves it out: the call is then reported once.
+    // A region of the client area that the program draws itself, shown as a
+    // picture with a name and a description; the first call for an id makes
+    // it, later ones change it.
+    virtual void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                                std::string_view description);
+    // The dialog is heard as an alert, whose texts are read out as it opens.
+    virtual void SetAlert();
+    // Says `text` now, once, whatever has the focus: what a command did that
+    // the focus does not show. A later call replaces it. Nothing need be sent
+    // while no assistive technology listens.
+    virtual void Announce(std::string_view text);
+
+protected:
+    DialogPeer(DWORD style, DialogPeer* owner);
+
+    // The next control, made by the backend; the dialog owns it.
+    template <typename Control, typename... Args>
+    Control& AddControl(Args&&... args) {
+        auto control = std::make_unique<Control>(std::forward<Args>(args)...);
+        Control& added = *control;
+        controls_.push_back(std::move(control));
+        return added;
+    }
+    // A backend whose controls need its window to go away first calls this
+    // before it destroys the window.
+    void DestroyControls() { controls_.clear(); }
+
+    // Hands the icon to the desktop (null: none).
+    virtual void ShowIcon(HICON icon, bool big) = 0;
+
+private:
+    DialogPeer* owner_;
+    ClientSurface surface_;
+    std::vector<std::unique_ptr<ControlPeer>> controls_;
+    HICON icons_[2] = {nullptr, nullptr};  // small, big
+};
+
+}  // namespace platform

@@ -1,5 +1,0 @@
-#include "platform/application.h"
-
-int main(int argc, char** argv) {
-    return platform::RunApplication(argc, argv);
-}

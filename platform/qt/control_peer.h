@@ -1,0 +1,51 @@
+// A dialog control on Qt: a push button, edit box, static text or picture,
+// made from its layout as a Qt widget on the dialog's client area.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "platform/backend/control_peer.h"
+
+class QLabel;
+class QPushButton;
+
+namespace platform::qt {
+
+class EditBox;
+
+class ControlPeer final : public platform::ControlPeer {
+public:
+    ControlPeer(platform::DialogPeer& dialog, const ControlLayout& layout, QWidget* clientArea);
+    ~ControlPeer() override;
+
+    QWidget* Widget() const { return widget_; }
+    EditBox* Edit() const { return edit_; }
+
+    std::string Text() const override;
+    void SetText(std::string_view utf8) override;
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+    bool IsShown() const override;
+    void Show(int nCmdShow) override;
+    SIZE ClientSize() const override;
+    void SetFocus() override;
+    bool HasFocus() const override;
+
+    // A label names `control` for assistive technology.
+    void Names(const ControlPeer& control);
+
+private:
+    void MakeButton(const ControlLayout& layout, QWidget* parent);
+    void MakeEdit(const ControlLayout& layout, QWidget* parent);
+    void MakeStatic(const ControlLayout& layout, QWidget* parent);
+
+    bool isPicture_;
+    std::string text_;  // of buttons and statics; an edit box keeps its own
+    QWidget* widget_ = nullptr;
+    QPushButton* button_ = nullptr;
+    EditBox* edit_ = nullptr;
+    QLabel* label_ = nullptr;
+};
+
+}  // namespace platform::qt
