@@ -32,7 +32,7 @@ globalThis.TarveloPage = (() => {
     setDrawnRegion: () => { TarveloPage.regions += 1; },
     present: () => {},
     measureText: (text) => 6 * text.length,
-    openHelp: () => {},
+    openHelp: () => true,  // a tab opened
     announce: () => {},
     ended: () => {},
     // For the test: what the control was last told.

@@ -1,7 +1,7 @@
 // The page's side of the controls beyond buttons, boxes and texts, and of
-// the client area's mouse: what page_layer.js hands the new kinds of
-// control to (make, added, dialogMade) and what the module calls to show
-// their state. What the user does is posted as events of the kinds below
+// the client area's mouse: what page_controls.js and page_dialogs.js hand
+// the new kinds of control, the edit boxes and each client area to (make,
+// added, dialogMade), and what the module calls to show their state. What the user does is posted as events of the kinds below
 // (platform/web/page_bridge.h).
 var TarveloInputs = (function () {
   'use strict';
@@ -20,13 +20,15 @@ var TarveloInputs = (function () {
     return KEYS[e.key] || 0;
   }
 
-  function make(w, index, kind, tabStop, post) {
+  var post = TarveloEvents.post;
+
+  function make(w, index, kind, tabStop) {
     if (kind === KIND.SLIDER) return TarveloSlider.make(w, index, post, keyCode, EVENT.SLIDER);
     if (kind === KIND.LIST) return TarveloList.make(w, index, post, EVENT.LIST);
     return TarveloDrawnArea.make(w, index, tabStop, post, keyCode, EVENT);
   }
 
-  function added(w, index, kind, element, post) {
+  function added(w, index, kind, element) {
     if (kind === KIND.EDIT) {
       element.addEventListener('input', function () { post(EVENT.CHANGE, w.id, index); });
     }
@@ -53,7 +55,7 @@ var TarveloInputs = (function () {
            (e.ctrlKey ? MK.CONTROL : 0);
   }
 
-  function watchMouse(w, post) {
+  function watchMouse(w) {
     var client = w.client;
     function send(message, e, buttons) {
       var over = isOverSurface(w, e);
@@ -97,14 +99,14 @@ var TarveloInputs = (function () {
     client.addEventListener('pointercancel', release);
   }
 
-  function dialogMade(w, post) {
+  function dialogMade(w) {
     w.mouseCaptured = false;
     w.mousePressed = false;
-    watchMouse(w, post);
+    watchMouse(w);
   }
 
   function control(win, index) {
-    return TarveloPage.windowOf(win).controls[index];
+    return TarveloWindows.get(win).controls[index];
   }
 
   return {
@@ -125,7 +127,7 @@ var TarveloInputs = (function () {
       TarveloDrawnArea.describe(control(win, index), name, description);
     },
     captureMouse: function (win, capture) {
-      var w = TarveloPage.windowOf(win);
+      var w = TarveloWindows.get(win);
       if (w) w.mouseCaptured = capture;
     }
   };

@@ -2,6 +2,7 @@
 // area's mouse in headless Chromium, on a page of the tests' own
 // (tests/web/controls_page.cpp): node controls_e2e.mjs <its folder>. The
 // dialog shows what it hears in its label; every step waits for that.
+import { axeFindings } from './accessibility.mjs';
 import { startBrowser, startServer } from './browser_session.mjs';
 
 const [site] = process.argv.slice(2);
@@ -125,6 +126,12 @@ try {
     await heard(page, 'move 1 -20,130');
     await page.mouse.up();
     await heard(page, 'up 0 -20,130 | capture lost');
+  });
+
+  await step('axe-core finds nothing to fault in the controls', async () => {
+    const { findings, passes } = await axeFindings(page);
+    check(findings.length === 0, findings.join('\n'));
+    console.log(`    axe-core: ${passes} rules passed, no violation`);
   });
 
   check(errors.length === 0, `no page errors: ${errors.join('; ')}`);
