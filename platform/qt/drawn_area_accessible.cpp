@@ -11,19 +11,8 @@ DrawnAreaAccessible::DrawnAreaAccessible(DrawnArea* area)
 QString DrawnAreaAccessible::text(QAccessible::Text kind) const {
     const auto* area = static_cast<const DrawnArea*>(widget());
     const DialogPeer* dialog = DialogPeer::FromWidget(area->window());
-    const DrawnRegion* region =
-        dialog == nullptr ? nullptr : dialog->Regions().Find(area->ControlId());
-    if (region == nullptr) {
-        return {};
-    }
-    switch (kind) {
-        case QAccessible::Name:
-            return region->name;
-        case QAccessible::Description:
-            return region->description;
-        default:
-            return {};
-    }
+    return RegionText(dialog == nullptr ? nullptr : dialog->Regions().Find(area->ControlId()),
+                      kind);
 }
 
 }  // namespace platform::qt

@@ -7,6 +7,20 @@
 
 namespace platform::qt {
 
+QString RegionText(const DrawnRegion* region, QAccessible::Text kind) {
+    if (region == nullptr) {
+        return {};
+    }
+    switch (kind) {
+        case QAccessible::Name:
+            return region->name;
+        case QAccessible::Description:
+            return region->description;
+        default:
+            return {};
+    }
+}
+
 void DrawnRegions::Set(const DrawnRegion& region) {
     const auto same = [&](const DrawnRegion& r) { return r.id == region.id; };
     const auto it = std::find_if(regions_.begin(), regions_.end(), same);

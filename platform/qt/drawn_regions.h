@@ -24,6 +24,10 @@ struct DrawnRegion {
     QString description;
 };
 
+// What assistive technology reads of a region: its name or description;
+// nothing else, and nothing of no region.
+QString RegionText(const DrawnRegion* region, QAccessible::Text kind);
+
 class DrawnRegions {
 public:
     // The widget that shows the client area, whose accessible children the
