@@ -14,6 +14,7 @@
 #       the strips to hold still on screen, which gives the client origin in
 #       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
+#   focus_load_impedance          the keyboard focus to the load impedance box;
 #   open_file_menu                Alt+F, and under Wayland until the menu shows;
 #   press_start                   clicks Start, noting the time and the frame
 #                                 counter, so that frame_shown knows which
@@ -62,7 +63,6 @@ readonly strips_area=(24 49 425 400)
 : "${scale:=1}"
 # How long program_start waits for the window, and again for the strips.
 : "${program_start_seconds:=30}"
-pointer_rest=()
 
 # shellcheck disable=SC2034 # window, ox and oy are for the caller
 program_start() {
@@ -100,11 +100,29 @@ program_origin_settled() {
 
 # No --sync: it would wait for a motion that does not come when the pointer is
 # already there; the server handles the move and the click in order anyway.
-# At a scale, the middle of the pixel's square. Where the pointer shows in
-# captures (Weston draws it into its output), it goes out of the way after.
+# At a scale, the middle of the pixel's square. Under Wayland the press waits
+# for the compositor to draw its pointer there (pointer_click).
 click() {
-    xdotool mousemove $((ox + scale * $1 + scale / 2)) $((oy + scale * $2 + scale / 2)) click 1 \
-        "${pointer_rest[@]}"
+    local x=$((ox + scale * $1 + scale / 2)) y=$((oy + scale * $2 + scale / 2))
+    if [[ $session_display == wayland ]]; then
+        pointer_click "$x" "$y"
+    else
+        xdotool mousemove "$x" "$y" click 1
+    fi
+}
+
+# The load impedance box takes the keyboard focus: under X a click into it;
+# under Wayland Tab from Start, which has the focus as the dialog opens, once
+# the compositor has handed the dialog the keyboard (keys before it are lost).
+# The click is not what a test is for there, and a place in the box would be
+# judged by the text cursor's picture, not the arrow's (pointer_click).
+focus_load_impedance() {
+    if [[ $session_display == wayland ]]; then
+        seen "before Tab to the load impedance box" keyboard_back
+        xdotool key Tab
+    else
+        click "$edit_x" "$edit_y"
+    fi
 }
 
 # Alt+F: the File menu opens. Under Wayland the keys are held until the menu
