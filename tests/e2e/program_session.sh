@@ -3,7 +3,8 @@
 # drive it and end it more than once. Sourced after `set -euo pipefail`; sources
 # x_session.sh, whose x_session_start the caller runs first. The same works in
 # a Wayland session (wayland_session.sh, sourced after this file) but for
-# frame_of and click_close_box, which are the X window manager's.
+# frame_of and click_close_box, which are the X window manager's; that file
+# adds the checks which ask the compositor (dialog_disabled among them).
 #
 # At a scale above 1 (a high-density screen; set scale before program_start)
 # each client pixel is a square of scale x scale screen pixels.
@@ -45,9 +46,7 @@
 #     about_has_keyboard          the About box has the keyboard, so that
 #                                 keys meant for it do not reach the main
 #                                 dialog;
-#     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
-#                                 disabled, as while a box of its is open
-#                                 (one under the About box is not looked at).
+#     dialog_enabled              the main dialog's labels are drawn enabled.
 
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
@@ -347,40 +346,19 @@ about_has_keyboard() {
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
 
-# Two labels far apart, "<x> <y> <width> <height>" in client pixels: "V+"
-# (443..463 x 91..106) and "Zo" (42..62 x 419..431). Enabled, a label has
-# black pixels; drawn disabled, none.
-readonly dialog_labels=("443 91 21 16" "42 419 21 13")
+# Four labels far apart, "<name>:<x> <y> <width> <height>" in
+# client pixels, out of the File menu's reach. Enabled, a label has black
+# pixels; drawn disabled, none.
+readonly dialog_labels=("V+:443 91 21 16" "V-:443 218 20 20" "Zo:42 419 21 13" "Vmax:381 419 30 16")
 label_black() { # <capture> <x> <y> <width> <height>
     [[ $(convert "$1" \
         -crop "$((scale * $4))x$((scale * $5))+$((ox + scale * $2))+$((oy + scale * $3))" \
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
-# The About box that notice_shown found in the same capture covers the
-# label: the box reaches 18 pixels left of its notice's left edge, 342 right
-# of it, 170 above its top and 101 below. (A compositor may place the box
-# anywhere, Weston's at random; it cannot cover both labels.)
-under_about_box() { # <x> <y> <width> <height>
-    [[ -n ${notice_at:-} ]] || return 1
-    local notice_x notice_y left top
-    read -r notice_x notice_y <<<"$notice_at"
-    left=$((ox + scale * $1)) top=$((oy + scale * $2))
-    ((left + scale * $3 > notice_x - scale * 18 && left < notice_x + scale * 342 &&
-        top + scale * $4 > notice_y - scale * 170 && top < notice_y + scale * 101))
-}
 # shellcheck disable=SC2086 # a label's rectangle is four words
 dialog_enabled() {
     local label
     for label in "${dialog_labels[@]}"; do
-        label_black "$1" $label || return 1
+        label_black "$1" ${label#*:} || { seen_detail="${label%%:*} is drawn disabled" && return 1; }
     done
-}
-# shellcheck disable=SC2086 # a label's rectangle is four words
-dialog_disabled() {
-    local label
-    for label in "${dialog_labels[@]}"; do
-        under_about_box $label && continue
-        label_black "$1" $label && return 1
-    done
-    return 0
 }

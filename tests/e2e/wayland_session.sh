@@ -33,7 +33,7 @@ wayland_session_start() {
     # shellcheck disable=SC2034 # also read once the session has started
     output_width=700 output_height=600
     x_session_start --screen "$((output_width * scale))x$((output_height * scale))" --no-window-manager \
-        "$@" weston import convert compare
+        "$@" weston weston-debug import convert compare
     # shellcheck disable=SC2034 # read by program_session.sh
     session_display=wayland
 
@@ -57,7 +57,9 @@ focus-animation=none
 path=
 INI
     WAYLAND_DISPLAY=tarvelo-wayland
-    weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
+    # --debug: the scene graph, for what is shown over the main dialog
+    # (surfaces_over_main_window).
+    weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --debug \
         --shell=desktop-shell.so --socket="$WAYLAND_DISPLAY" --width="$output_width" --height="$output_height" \
         --scale="$scale" --log="$work/weston.log" 2>"$work/weston-stderr.log" &
     pids+=($!)
@@ -205,3 +207,46 @@ keyboard_back() {
     convert "$1" -crop "$((scale * 12))x$((scale * 12))+$x+$y" +repage "ppm:$work/close-button.ppm"
 }
 
+# A check for seen (program_session.sh): the main dialog takes no input while a
+# box of its is open: its labels (dialog_labels) are drawn disabled. Only those
+# that nothing covers are judged, since a box's grey face hides a label and
+# its text may lie where one was; with none left to judge, the check fails.
+# shellcheck disable=SC2034,SC2086,SC2154 # seen reads seen_detail; a label's rectangle is four words; dialog_labels from program_session.sh
+dialog_disabled() {
+    local label rectangle judged=0 over
+    over=$(surfaces_over_main_window) ||
+        { seen_detail="the compositor's scene graph holds no main dialog" && return 1; }
+    for label in "${dialog_labels[@]}"; do
+        rectangle=${label#*:}
+        covered $rectangle <<<"$over" && continue
+        label_black "$1" $rectangle && { seen_detail="${label%%:*} is drawn enabled" && return 1; }
+        judged=$((judged + 1))
+    done
+    ((judged > 0)) || { seen_detail="a box covers every label" && return 1; }
+}
+
+# covered <x> <y> <width> <height>: the label's rectangle, in client pixels,
+# meets one of the rectangles read from the input.
+covered() {
+    # shellcheck disable=SC2154 # ox, oy from program_start
+    local left=$((ox + scale * $1)) top=$((oy + scale * $2))
+    local right=$((left + scale * $3)) bottom=$((top + scale * $4)) x1 y1 x2 y2
+    while read -r x1 y1 x2 y2; do
+        ((left < x2 && x1 < right && top < y2 && y1 < bottom)) && return 0
+    done
+    return 1
+}
+
+# "<left> <top> <right> <bottom>" lines in screen pixels, right and bottom
+# exclusive: what the compositor shows above the main dialog's window (the
+# program's boxes and menus, the pointer), from its scene graph, which lists
+# the views from the top. Fails unless the main dialog's window is there.
+surfaces_over_main_window() {
+    weston-debug scene-graph 2>/dev/null | awk -v pid="$program_pid" -v scale="$scale" '
+        /^\tView / && index($0, "PID " pid ",") && index($0, "top-level window '"'"'Tarvelo'"'"' of") { found = 1 }
+        /^\t\tposition: / && !found {
+            gsub(/[(),]|->/, " ")
+            print $2 * scale, $3 * scale, $4 * scale, $5 * scale
+        }
+        END { exit !found }'
+}
