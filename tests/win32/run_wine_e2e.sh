@@ -169,7 +169,7 @@ if [[ $part == main ]]; then
     wine reg add 'HKCR\.html' /ve /d tarvelo.testpage /f >/dev/null 2>&1
     wine reg add 'HKCR\tarvelo.testpage\shell\open\command' /ve \
         /d "C:\\windows\\system32\\cmd.exe /c copy \"%1\" \"$opened\"" /f >/dev/null 2>&1
-    wineserver -w
+    wine_prefix_wait "the viewer for .html files set"
     program_start "$work/tarvelo" "$checker"
     xdotool key F1
     guide_opened() { program_alive && cmp -s "$work/opened.html" "$guide"; }
