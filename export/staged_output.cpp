@@ -21,17 +21,25 @@ std::string Template(const OutputTarget& target, const char* purpose) {
     return target.directory + "/." + target.name + "." + purpose + "-XXXXXX";
 }
 
-// Written through to the disk: a file, or a directory's entries.
-void SyncPath(const std::string& path, const std::string& shownAs) {
+// Written through to the disk: a file, or a directory's entries. 0, or the
+// error.
+int Sync(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || fsync(fd) != 0) {
         const int error = errno;
         if (fd >= 0) {
             close(fd);
         }
-        throw ExportError("cannot write '" + shownAs + "': " + std::strerror(error));
+        return error;
     }
     close(fd);
+    return 0;
+}
+
+void SyncPath(const std::string& path, const std::string& shownAs) {
+    if (const int error = Sync(path); error != 0) {
+        throw ExportError("cannot write '" + shownAs + "': " + std::strerror(error));
+    }
 }
 
 mode_t CurrentUmask() {
@@ -123,14 +131,24 @@ void StagedOutput::Commit() {
         SyncPath(staging_, target_.path);
     }
     if (earlier_) {
+        // Syncs the directory that the new frames went into.
         earlier_->ReplaceWith(staging_);
         std::error_code ignored;
         std::filesystem::remove_all(staging_, ignored);  // the earlier frames, now unlinked
-    } else if (std::rename(staging_.c_str(), target_.path.c_str()) != 0) {
+        committed_ = true;
+        staging_.clear();
+        return;
+    }
+    if (std::rename(staging_.c_str(), target_.path.c_str()) != 0) {
         throw ExportError("cannot write '" + target_.path + "': " + std::strerror(errno));
     }
     committed_ = true;
     staging_.clear();
+    // The new name is on the disk once the directory holding it is.
+    if (const int error = Sync(target_.directory); error != 0) {
+        throw ExportError("cannot write '" + target_.path + "': " + std::strerror(error) +
+                          "; it is in place but may not be on the disk yet");
+    }
 }
 
 }  // namespace tarvelo_export
