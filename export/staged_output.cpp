@@ -16,6 +16,9 @@
 namespace tarvelo_export {
 namespace {
 
+// Where a sequence's staging directory keeps the frames it replaces.
+constexpr const char* kPins = ".earlier";
+
 // A hidden name beside the target, for mkstemp and mkdtemp.
 std::string Template(const OutputTarget& target, const char* purpose) {
     return target.directory + "/." + target.name + "." + purpose + "-XXXXXX";
@@ -64,7 +67,7 @@ StagedOutput::StagedOutput(const OutputTarget& target) : target_(target) {
         chmod(staging_.c_str(), 0777 & ~CurrentUmask());
         if (target.replacesDirectory) {
             try {
-                earlier_.emplace(target.path, staging_ + "/.earlier");
+                earlier_.emplace(target.path, staging_ + "/" + kPins);
             } catch (...) {
                 Discard();
                 throw;
@@ -111,11 +114,23 @@ void StagedOutput::Discard() {
         std::fclose(file_);
         file_ = nullptr;
     }
-    if (!staging_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(staging_, ignored);
-        staging_.clear();
+    if (staging_.empty()) {
+        return;
     }
+    std::error_code ignored;
+    if (earlier_ && !earlier_->Kept().empty()) {
+        // The earlier frames that a failed replacement could not put back
+        // stay where its message said, and the staging directory with them.
+        for (const auto& entry : std::filesystem::directory_iterator(staging_, ignored)) {
+            if (entry.path().filename() != kPins) {
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+        earlier_->RemovePins();
+    } else {
+        std::filesystem::remove_all(staging_, ignored);
+    }
+    staging_.clear();
 }
 
 void StagedOutput::Commit() {

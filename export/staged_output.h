@@ -33,7 +33,9 @@ public:
     // replaced file keeps its mode; a replaced directory stays, with what the
     // export did not write in it.
     void Commit();
-    // Removes everything written.
+    // Removes everything written, and the staging with it but for earlier
+    // frames that a failed replacement could not put back (its message
+    // names them).
     void Discard();
 
 private:
