@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/CWinApp.h"
 #include "platform/qt/framework_session.h"
 #include "platform/qt/launch_environment.h"
@@ -38,7 +41,19 @@ int RunApplication(int argc, char** argv) {
     if (program == nullptr) {
         return 1;
     }
-    return program->InitInstance() ? program->Run() : program->ExitInstance();
+    const int status = program->InitInstance() ? program->Run() : program->ExitInstance();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt's Wayland teardown can wait for ever: an event thread told to
+        // stop just after the main thread prepared a read for it leaves that
+        // read open, and the display's destructor then waits on its second
+        // event thread, blocked behind it (seen on a busy machine, the
+        // window gone and the process left). The windows are closed and
+        // nothing is left to save: the process ends here, and the compositor
+        // lets go of the rest as the connection closes.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace platform
