@@ -169,10 +169,11 @@ if [[ $part == main ]]; then
     wine reg add 'HKCR\.html' /ve /d tarvelo.testpage /f >/dev/null 2>&1
     wine reg add 'HKCR\tarvelo.testpage\shell\open\command' /ve \
         /d "C:\\windows\\system32\\cmd.exe /c copy \"%1\" \"$opened\"" /f >/dev/null 2>&1
-    wineserver -w
+    wine_prefix_wait "the viewer for .html files set"
     program_start "$work/tarvelo" "$checker"
     xdotool key F1
     guide_opened() { program_alive && cmp -s "$work/opened.html" "$guide"; }
+    viewer_ended() { ! wine_prefix_processes | grep -q 'cmd\.exe\|conhost\.exe'; }
     poll 10 guide_opened || fail "F1 with the guide beside the program did not open it"
     find_named box tarvelo && fail "F1 with the guide showed a message box"
     # What the shell started for the guide takes Wine's foreground, as a
@@ -183,8 +184,12 @@ if [[ $part == main ]]; then
     # has handled a click into the window, and a key right after the click
     # can still be routed before it (Escape was lost in 4 runs of 8 after
     # asking openbox to activate the window, and in 1 of 10 after a click in
-    # the load impedance box). The program ends here by its close box, which
-    # needs no foreground; the keys' endings are the cases above.
+    # the load impedance box). The program ends here by its close box; the
+    # keys' endings are the cases above. The console that Wine made for the
+    # copy (conhost.exe) outlives it by a second or two, and a click on the
+    # close box before it has gone was lost (2 runs of 10 alone, 7 of 8
+    # under ctest); after it, none was (10 runs).
+    poll 10 viewer_ended || fail "what the shell started for the guide did not end: $(wine_prefix_processes)"
     click_close_box "$window"
     program_ended_well "the close box after F1"
 else
