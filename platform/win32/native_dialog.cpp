@@ -245,16 +245,7 @@ void NativeDialog::Present(const std::vector<PixelRect>& areas) {
 }
 
 void NativeDialog::SetIcon(const PixelView& image, bool big) {
-    HICON icon = nullptr;
-    if (HBITMAP colour = MakeBitmap(image, 1)) {
-        // The alpha of a 32-bit colour bitmap says what is transparent; the
-        // mask is there because an icon must have one.
-        HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, nullptr);
-        ICONINFO info{TRUE, 0, 0, mask, colour};
-        icon = CreateIconIndirect(&info);
-        DeleteObject(mask);
-        DeleteObject(colour);
-    }
+    HICON icon = MakeIcon(image, 1);
     SendMessageW(H(window_), WM_SETICON, big ? ICON_BIG : ICON_SMALL,
                  reinterpret_cast<LPARAM>(icon));
     void*& slot = icons_[big ? 1 : 0];

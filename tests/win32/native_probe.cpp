@@ -74,6 +74,51 @@ Rect BitmapSize(void* control) {
     return Rect{0, 0, info.bmWidth, info.bmHeight};
 }
 
+IconPicture IconOf(void* window, bool big) {
+    IconPicture picture;
+    ICONINFO info{};
+    auto icon = reinterpret_cast<HICON>(
+        SendMessageW(H(window), WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
+    if (icon == nullptr || !GetIconInfo(icon, &info)) {
+        return picture;
+    }
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    picture.width = mask.bmWidth;
+    picture.height = mask.bmHeight;
+    // The mask's rows as a 1-bit DIB, top row first; which of the two
+    // colours is the set bit the colour table says.
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colours[2];
+    } dib{};
+    dib.header.biSize = sizeof dib.header;
+    dib.header.biWidth = mask.bmWidth;
+    dib.header.biHeight = -mask.bmHeight;
+    dib.header.biPlanes = 1;
+    dib.header.biBitCount = 1;
+    dib.header.biCompression = BI_RGB;
+    const int stride = (mask.bmWidth + 31) / 32 * 4;
+    std::vector<unsigned char> bits(static_cast<std::size_t>(stride) * mask.bmHeight);
+    HDC dc = GetDC(nullptr);
+    const int rows = GetDIBits(dc, info.hbmMask, 0, static_cast<UINT>(mask.bmHeight), bits.data(),
+                               reinterpret_cast<BITMAPINFO*>(&dib), DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    const bool setIsWhite = dib.colours[1].rgbRed != 0;
+    if (rows == mask.bmHeight) {
+        for (int y = 0; y < mask.bmHeight; ++y) {
+            for (int x = 0; x < mask.bmWidth; ++x) {
+                const bool set =
+                    (bits[static_cast<std::size_t>(y) * stride + x / 8] >> (7 - x % 8)) & 1;
+                picture.transparent.push_back(set == setIsWhite);
+            }
+        }
+    }
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+    return picture;
+}
+
 }  // namespace probe
 
 namespace probe {

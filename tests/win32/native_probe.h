@@ -34,6 +34,14 @@ std::vector<MenuItem> FirstMenu(void* window);
 std::wstring FirstMenuTitle(void* window);
 // How large a picture control's bitmap is.
 Rect BitmapSize(void* control);
+// The big or the small icon of a window's caption (WM_GETICON): its size,
+// and for each pixel, top row first, whether its mask says transparent.
+struct IconPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> transparent;
+};
+IconPicture IconOf(void* window, bool big);
 
 }  // namespace probe
 
