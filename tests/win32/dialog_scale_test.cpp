@@ -1,4 +1,7 @@
-// A dialog's icons: the mask of each says what its alpha says.
+// A dialog moved to a screen of another scale (WM_DPICHANGED): the controls
+// are handed the new font while the old one still exists, the About box's
+// picture and the caption's icons are made again at the new scale, every
+// pixel a sharp square; and an icon's mask says what its alpha says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +10,13 @@
 #include <vector>
 
 #include "native_probe.h"
+#include "platform/dialog_units.h"
 #include "platform/icon.h"
 #include "platform/resources.h"
+#include "platform/win32/control_peer.h"
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win_styles.h"
 #include "platform/window_factory.h"
 #include "res/resource.h"
 
@@ -27,6 +33,7 @@ protected:
         ASSERT_NE(hwnd_, nullptr);
     }
     void TearDown() override {
+        probe::StopWatchingFontHandOvers();
         if (hwnd_ != nullptr) {
             platform::DestroyDialogWindow(hwnd_);
         }
@@ -86,6 +93,76 @@ TEST_F(DialogScaleTest, TheIconsMaskIsWhereItsPixelsAreTransparent) {
             EXPECT_EQ(shown.height, 32);
             EXPECT_EQ(shown.transparent, expected);
         }
+    }
+    hwnd_->SetIcon(nullptr, true);
+    hwnd_->SetIcon(nullptr, false);
+}
+
+TEST_F(DialogScaleTest, AtANewScaleTheControlsHaveTheirFontUntilTheyGetTheNewOne) {
+    Open(IDD_WAVE_DIALOG);
+    std::vector<void*> windows = probe::Children(Native());
+    ASSERT_EQ(windows.size(), dialogTemplate_->controls.size());
+    windows.push_back(Native());
+    probe::WatchFontHandOvers(windows);
+    probe::ChangeDpi(Native(), 96, 192);
+    const probe::HandOvers handOvers = probe::StopWatchingFontHandOvers();
+    EXPECT_EQ(handOvers.count, static_cast<int>(windows.size()));
+    EXPECT_EQ(handOvers.unhealthy, 0);
+    // The dialog draws no text of its own: the fonts that matter are the
+    // controls'.
+    windows.pop_back();
+    for (void* window : windows) {
+        const probe::Font font = probe::FontOf(window);
+        EXPECT_TRUE(font.live);
+        EXPECT_EQ(font.height, -21);  // 8 points at 192 dpi
+    }
+}
+
+TEST_F(DialogScaleTest, AtANewScaleTheAboutPictureIsMadeAgain) {
+    Open(IDD_ABOUTBOX);
+    probe::ChangeDpi(Native(), 96, 192);
+    const auto& controls = dialogTemplate_->controls;
+    int pictures = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if ((controls[i].style & SS_TYPEMASK) != SS_BITMAP) {
+            continue;
+        }
+        ++pictures;
+        void* picture = dynamic_cast<platform::win32::ControlPeer*>(hwnd_->Controls()[i])->Native();
+        EXPECT_EQ(probe::BitmapSize(picture), (probe::Rect{0, 0, 648, 80}));
+        const probe::Rect place = probe::PlaceInParent(picture);
+        EXPECT_EQ(place.left, 2 * platform::DialogUnitsToPixelsX(controls[i].x));
+        EXPECT_EQ(place.top, 2 * platform::DialogUnitsToPixelsY(controls[i].y));
+        EXPECT_EQ(place.right - place.left, 648);
+        EXPECT_EQ(place.bottom - place.top, 80);
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(probe::ClientRect(Native()),
+              (probe::Rect{0, 0, 2 * platform::DialogUnitsToPixelsX(dialogTemplate_->cx),
+                           2 * platform::DialogUnitsToPixelsY(dialogTemplate_->cy)}));
+}
+
+TEST_F(DialogScaleTest, AtANewScaleTheIconsAreMadeAgainAndTheOldOnesGo) {
+    Open(IDD_WAVE_DIALOG);
+    platform::Icon holed = HoledIcon();
+    HICON icon = &holed;
+    hwnd_->SetIcon(icon, true);
+    hwnd_->SetIcon(icon, false);
+    void* oldBig = probe::IconHandle(Native(), true);
+    void* oldSmall = probe::IconHandle(Native(), false);
+    probe::ChangeDpi(Native(), 96, 192);
+    void* big = probe::IconHandle(Native(), true);
+    void* small = probe::IconHandle(Native(), false);
+    for (bool which : {true, false}) {
+        SCOPED_TRACE(which ? "big" : "small");
+        const probe::IconPicture shown = probe::IconOf(Native(), which);
+        EXPECT_EQ(shown.width, 64);
+        EXPECT_EQ(shown.height, 64);
+        EXPECT_EQ(shown.transparent, Transparency(icon, 2));
+    }
+    // Destroyed, unless a new one has taken the handle over.
+    for (void* old : {oldBig, oldSmall}) {
+        EXPECT_TRUE(!probe::IsLiveIcon(old) || old == big || old == small);
     }
     hwnd_->SetIcon(nullptr, true);
     hwnd_->SetIcon(nullptr, false);

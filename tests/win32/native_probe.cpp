@@ -1,6 +1,8 @@
 #include "native_probe.h"
 
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
 
 namespace probe {
 namespace {
@@ -74,11 +76,89 @@ Rect BitmapSize(void* control) {
     return Rect{0, 0, info.bmWidth, info.bmHeight};
 }
 
+std::vector<void*> Children(void* window) {
+    std::vector<void*> children;
+    for (HWND child = GetWindow(H(window), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+Font FontOf(void* window) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(H(window), WM_GETFONT, 0, 0));
+    LOGFONTW logical{};
+    const bool live = font != nullptr && GetObjectType(font) == OBJ_FONT &&
+                      GetObjectW(font, sizeof logical, &logical) == sizeof logical;
+    return Font{live, live ? static_cast<int>(logical.lfHeight) : 0};
+}
+
+void ChangeDpi(void* window, int oldDpi, int newDpi) {
+    RECT frame{};
+    GetWindowRect(H(window), &frame);
+    RECT suggested{frame.left, frame.top,
+                   frame.left + MulDiv(frame.right - frame.left, newDpi, oldDpi),
+                   frame.top + MulDiv(frame.bottom - frame.top, newDpi, oldDpi)};
+    SendMessageW(H(window), WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+}
+
+namespace {
+
+HandOvers handOvers{0, 0};
+std::vector<HWND> watched;
+
+LRESULT CALLBACK WatchFonts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR) {
+    if (message == WM_SETFONT) {
+        auto had = reinterpret_cast<HFONT>(DefSubclassProc(window, WM_GETFONT, 0, 0));
+        ++handOvers.count;
+        if (had != nullptr &&
+            (GetObjectType(had) != OBJ_FONT || had == reinterpret_cast<HFONT>(wParam))) {
+            ++handOvers.unhealthy;
+        }
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void WatchFontHandOvers(const std::vector<void*>& windows) {
+    handOvers = HandOvers{0, 0};
+    for (void* window : windows) {
+        if (SetWindowSubclass(H(window), WatchFonts, 1, 0)) {
+            watched.push_back(H(window));
+        }
+    }
+}
+
+HandOvers StopWatchingFontHandOvers() {
+    for (HWND window : watched) {
+        RemoveWindowSubclass(window, WatchFonts, 1);
+    }
+    watched.clear();
+    return handOvers;
+}
+
+void* IconHandle(void* window, bool big) {
+    return reinterpret_cast<void*>(
+        SendMessageW(H(window), WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
+}
+
+bool IsLiveIcon(void* icon) {
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(static_cast<HICON>(icon), &info)) {
+        return false;
+    }
+    DeleteObject(info.hbmMask);
+    DeleteObject(info.hbmColor);
+    return true;
+}
+
 IconPicture IconOf(void* window, bool big) {
     IconPicture picture;
     ICONINFO info{};
-    auto icon = reinterpret_cast<HICON>(
-        SendMessageW(H(window), WM_GETICON, big ? ICON_BIG : ICON_SMALL, 0));
+    auto icon = static_cast<HICON>(IconHandle(window, big));
     if (icon == nullptr || !GetIconInfo(icon, &info)) {
         return picture;
     }
