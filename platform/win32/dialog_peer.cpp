@@ -10,6 +10,7 @@
 #include "platform/image_decoding.h"
 #include "platform/message_pump.h"
 #include "platform/resources.h"
+#include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
 #include "platform/win32/native_window.h"
@@ -203,8 +204,15 @@ HICON DialogPeer::SetIcon(HICON icon, bool big) {
     return previous;
 }
 
-void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view, std::string_view) {
-    regions_[id] = rect;
+void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                                std::string_view description) {
+    native_->Accessibility().SetDrawnRegion(
+        NativeDrawnRegion{id, PixelRect{rect.left, rect.top, rect.right, rect.bottom}, ToWide(name),
+                          ToWide(description)});
+}
+
+void DialogPeer::SetAlert() {
+    native_->Accessibility().SetAlert();
 }
 
 void DialogPeer::Announce(std::string_view text) {

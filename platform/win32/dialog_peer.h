@@ -3,7 +3,6 @@
 // of which each paint and tick sends only the changed rectangles.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -45,9 +44,11 @@ public:
     void Center() override;
     HICON SetIcon(HICON icon, bool big) override;
     HICON Icon(bool big) const override { return big ? bigIcon_ : smallIcon_; }
+    // Through Active Accessibility: graphics in the client area, and an
+    // alert announced as it opens (native_accessibility.h).
     void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                         std::string_view description) override;
-    void SetAlert() override {}
+    void SetAlert() override;
     // As UI Automation's notification on the dialog's window.
     void Announce(std::string_view text) override;
 
@@ -65,8 +66,6 @@ private:
     std::unique_ptr<NativeDialog> native_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
-    // Drawn regions by id, for assistive technology (not yet shown to it).
-    std::map<int, RECT> regions_;
 };
 
 }  // namespace platform::win32

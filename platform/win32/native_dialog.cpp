@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_bitmap.h"
 #include "platform/win32/native_menu.h"
 
@@ -62,7 +63,10 @@ std::wstring FaceFor(const std::wstring& face) {
 
 NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner,
                            DialogEvents& events)
-    : events_(events), layout_(layout), owner_(owner) {
+    : events_(events),
+      layout_(layout),
+      owner_(owner),
+      accessibility_(std::make_unique<NativeAccessibility>(*this)) {
     faceBrush_ = CreateSolidBrush(kFaceColour);
     EmptyTemplate dialog{};
     // WS_CLIPCHILDREN: the surface is shown around the controls, never over them.
@@ -89,13 +93,17 @@ NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog*
 }
 
 NativeDialog::~NativeDialog() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(H(window_), DWLP_USER, 0);  // no message reaches this object now
+    }
+    // Clients still holding the client area's object hear that it has gone.
+    accessibility_.reset();
     for (Control& control : controls_) {
         if (control.bitmap != nullptr) {
             SetPicture(control, nullptr);
         }
     }
     if (window_ != nullptr) {
-        SetWindowLongPtrW(H(window_), DWLP_USER, 0);
         DestroyWindow(H(window_));  // the controls and the menu bar go with it
     }
     for (void* icon : icons_) {
@@ -383,6 +391,17 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
         case WM_HELP:
             events_.OnHelpRequest();
             return TRUE;
+        case WM_GETOBJECT: {
+            long long answer = 0;
+            handled = accessibility_->AnswerGetObject(wParam, lParam, answer);
+            return answer;
+        }
+        case WM_WINDOWPOSCHANGED:
+            if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) {
+                accessibility_->OnShown();
+            }
+            handled = false;  // the dialog manager's handling goes on
+            return 0;
         case WM_DPICHANGED: {
             // Moved to a screen of another scale: everything at the new one.
             scale_ = std::max(1, static_cast<int>((HIWORD(wParam) + 48) / 96));

@@ -4,11 +4,14 @@
 // pixel places, its menu bar, and the kept client surface shown with DIBs.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/win32/native_types.h"
 
 namespace platform::win32 {
+
+class NativeAccessibility;
 
 class NativeDialog {
 public:
@@ -34,6 +37,8 @@ public:
     // Client pixels (at 96 dpi) of the window now.
     int ClientWidth() const;
     int ClientHeight() const;
+    // What assistive technology gets of the client area beyond the controls.
+    NativeAccessibility& Accessibility() { return *accessibility_; }
 
     // For the window procedure.
     long long Handle(unsigned message, unsigned long long wParam, long long lParam, bool& handled);
@@ -72,6 +77,7 @@ private:
     KeptImage iconImages_[2];
     int scale_ = 1;
     std::vector<Control> controls_;
+    std::unique_ptr<NativeAccessibility> accessibility_;
 };
 
 }  // namespace platform::win32
