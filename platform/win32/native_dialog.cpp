@@ -69,7 +69,14 @@ NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog*
       accessibility_(std::make_unique<NativeAccessibility>(*this)) {
     faceBrush_ = CreateSolidBrush(kFaceColour);
     EmptyTemplate dialog{};
-    // WS_CLIPCHILDREN: the surface is shown around the controls, never over them.
+    // WS_CLIPCHILDREN, although the program's templates leave it out so that
+    // no control clips away what the program draws on the dialog. Here the
+    // kept surface covers the whole client area, the pixels under the
+    // controls too, and each tick shows its changed rectangles through GetDC,
+    // outside any paint: unclipped, that would paint the surface's grey over
+    // the controls, which nothing then repaints. No control lies over a strip
+    // (a backend test checks it), so the clipping hides nothing the program
+    // draws, as the templates intend.
     dialog.header.style =
         (layout.style & ~static_cast<DWORD>(WS_VISIBLE | DS_SETFONT)) | WS_CLIPCHILDREN;
     dialog.header.dwExtendedStyle = layout.exStyle;

@@ -4,6 +4,7 @@
 // manager's tab order, the menu bar, and the single-byte texts at the wide API.
 #include <gtest/gtest.h>
 
+#include "animation/CWaveDlg.h"
 #include "native_probe.h"
 #include "platform/dialog_units.h"
 #include "platform/resources.h"
@@ -79,6 +80,21 @@ TEST_F(DialogWindowTest, ThePictureTakesItsBitmapsSize) {
         EXPECT_EQ(place.bottom - place.top, 40);
         EXPECT_EQ(place.left, Expected(controls[i]).left);
         EXPECT_EQ(place.top, Expected(controls[i]).top);
+    }
+}
+
+// The dialog clips its children (WS_CLIPCHILDREN, which the template leaves
+// out), so that showing the kept surface never paints over a control: that
+// hides nothing of the strips only while no control lies over them.
+TEST_F(DialogWindowTest, NoControlLiesOverAStrip) {
+    Open(IDD_WAVE_DIALOG);
+    const RECT strips = CWaveDlg::StripsBounds();
+    for (std::size_t i = 0; i < dialogTemplate_->controls.size(); ++i) {
+        SCOPED_TRACE(std::string(dialogTemplate_->controls[i].text));
+        const probe::Rect c = probe::PlaceInParent(NativeControlAt(i));
+        const bool apart = c.right <= strips.left || c.left >= strips.right ||
+                           c.bottom <= strips.top || c.top >= strips.bottom;
+        EXPECT_TRUE(apart);
     }
 }
 
