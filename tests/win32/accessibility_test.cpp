@@ -13,15 +13,12 @@
 #include <vector>
 
 #include "accessibility_probe.h"
+#include "dialog_fixture.h"
 #include "native_probe.h"
 #include "platform/message_box.h"
 #include "platform/message_pump.h"
-#include "platform/resources.h"
-#include "platform/win32/control_peer.h"
 #include "platform/win32/dialog_peer.h"
-#include "platform/win32/native_dialog.h"
 #include "platform/win32/native_event_source.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {
@@ -52,14 +49,8 @@ const Strip kStrips[] = {
     {3, {24, 299, 426, 401}, "(V+) + (V-) total", "Running: between 0.7813 and 1.2188"},
 };
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public DialogFixture {
 protected:
-    void Open(int id) {
-        dialogTemplate_ = platform::FindDialogTemplate(id);
-        ASSERT_NE(dialogTemplate_, nullptr);
-        hwnd_ = platform::CreateDialogWindow(*dialogTemplate_, nullptr);
-        ASSERT_NE(hwnd_, nullptr);
-    }
     void OpenWithStrips() {
         Open(IDD_WAVE_DIALOG);
         for (const Strip& strip : kStrips) {
@@ -68,11 +59,8 @@ protected:
     }
     void TearDown() override {
         probe::StopRecordingWinEvents();
-        if (hwnd_ != nullptr) {
-            platform::DestroyDialogWindow(hwnd_);
-        }
+        DialogFixture::TearDown();
     }
-    void* Native() const { return dynamic_cast<DialogPeer*>(hwnd_)->Native().Window(); }
     long Controls() const { return static_cast<long>(dialogTemplate_->controls.size()); }
     // Where a control is on the screen.
     probe::Rect ControlOnScreen(void* control) const {
@@ -87,9 +75,6 @@ protected:
         return probe::Rect{origin.left + r.left * scale, origin.top + r.top * scale,
                            origin.left + r.right * scale, origin.top + r.bottom * scale};
     }
-
-    const platform::DialogTemplate* dialogTemplate_ = nullptr;
-    HWND hwnd_ = nullptr;
 };
 
 TEST_F(AccessibilityTest, TheStripsAreGraphicsAfterTheControls) {
@@ -168,8 +153,7 @@ TEST_F(AccessibilityTest, APointFindsAStripOrTheControlOverIt) {
     EXPECT_EQ(found.childId, Controls() + 2);
     EXPECT_EQ(found.name, L"V- reflected wave");
 
-    void* start =
-        dynamic_cast<platform::win32::ControlPeer*>(hwnd_->FindControl(IDC_START))->Native();
+    void* start = NativeControl(IDC_START);
     const probe::Rect place = ControlOnScreen(start);
     const probe::AccessibleNode button =
         probe::HitTest(Native(), (place.left + place.right) / 2, (place.top + place.bottom) / 2);
@@ -205,8 +189,7 @@ TEST_F(AccessibilityTest, AClientHoldingTheObjectIsToldWhenTheDialogHasGone) {
     probe::HeldClientArea held(Native());
     ASSERT_TRUE(held.Held());
     EXPECT_EQ(held.ChildCountResult(), 0);  // S_OK
-    platform::DestroyDialogWindow(hwnd_);
-    hwnd_ = nullptr;
+    Close();
     EXPECT_EQ(held.ChildCountResult(), static_cast<long>(0x800401FD));  // CO_E_OBJNOTCONNECTED
 }
 

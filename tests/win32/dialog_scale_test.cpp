@@ -9,39 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "dialog_fixture.h"
 #include "native_probe.h"
 #include "platform/dialog_units.h"
 #include "platform/icon.h"
-#include "platform/resources.h"
-#include "platform/win32/control_peer.h"
-#include "platform/win32/dialog_peer.h"
-#include "platform/win32/native_dialog.h"
 #include "platform/win_styles.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {
 
-using platform::win32::DialogPeer;
-
-class DialogScaleTest : public ::testing::Test {
+class DialogScaleTest : public DialogFixture {
 protected:
-    void Open(int id) {
-        dialogTemplate_ = platform::FindDialogTemplate(id);
-        ASSERT_NE(dialogTemplate_, nullptr);
-        hwnd_ = platform::CreateDialogWindow(*dialogTemplate_, nullptr);
-        ASSERT_NE(hwnd_, nullptr);
-    }
     void TearDown() override {
         probe::StopWatchingFontHandOvers();
-        if (hwnd_ != nullptr) {
-            platform::DestroyDialogWindow(hwnd_);
-        }
+        DialogFixture::TearDown();
     }
-    void* Native() const { return dynamic_cast<DialogPeer*>(hwnd_)->Native().Window(); }
-
-    const platform::DialogTemplate* dialogTemplate_ = nullptr;
-    HWND hwnd_ = nullptr;
 };
 
 // Whether each pixel of the program's icon is wholly transparent, as the
@@ -128,7 +110,7 @@ TEST_F(DialogScaleTest, AtANewScaleTheAboutPictureIsMadeAgain) {
             continue;
         }
         ++pictures;
-        void* picture = dynamic_cast<platform::win32::ControlPeer*>(hwnd_->Controls()[i])->Native();
+        void* picture = NativeControlAt(i);
         EXPECT_EQ(probe::BitmapSize(picture), (probe::Rect{0, 0, 648, 80}));
         const probe::Rect place = probe::PlaceInParent(picture);
         EXPECT_EQ(place.left, 2 * platform::DialogUnitsToPixelsX(controls[i].x));

@@ -5,45 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "animation/CWaveDlg.h"
+#include "dialog_fixture.h"
 #include "native_probe.h"
 #include "platform/dialog_units.h"
-#include "platform/resources.h"
-#include "platform/win32/control_peer.h"
-#include "platform/win32/dialog_peer.h"
-#include "platform/win32/native_dialog.h"
 #include "platform/win_styles.h"
-#include "platform/window_factory.h"
 #include "res/resource.h"
 
 namespace {
 
-using platform::win32::ControlPeer;
-using platform::win32::DialogPeer;
-
-class DialogWindowTest : public ::testing::Test {
-protected:
-    void Open(int id) {
-        dialogTemplate_ = platform::FindDialogTemplate(id);
-        ASSERT_NE(dialogTemplate_, nullptr);
-        hwnd_ = platform::CreateDialogWindow(*dialogTemplate_, nullptr);
-        ASSERT_NE(hwnd_, nullptr);
-    }
-    void TearDown() override {
-        if (hwnd_ != nullptr) {
-            platform::DestroyDialogWindow(hwnd_);
-        }
-    }
-    void* Native() const { return dynamic_cast<DialogPeer*>(hwnd_)->Native().Window(); }
-    void* NativeControl(int id) const {
-        return dynamic_cast<ControlPeer*>(hwnd_->FindControl(id))->Native();
-    }
-    void* NativeControlAt(std::size_t index) const {
-        return dynamic_cast<ControlPeer*>(hwnd_->Controls()[index])->Native();
-    }
-
-    const platform::DialogTemplate* dialogTemplate_ = nullptr;
-    HWND hwnd_ = nullptr;
-};
+using DialogWindowTest = DialogFixture;
 
 probe::Rect Expected(const platform::ControlTemplate& c) {
     using platform::DialogUnitsToPixelsX;
