@@ -21,6 +21,17 @@ bool IsTextLabel(HWND window) {
     }
 }
 
+template <typename Interface>
+Interface* WindowObject(HWND control) {
+    Interface* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_WINDOW),
+                                          __uuidof(Interface),
+                                          reinterpret_cast<void**>(&object)))) {
+        return nullptr;
+    }
+    return object;
+}
+
 }  // namespace
 
 std::vector<HWND> ChildWindows(HWND window) {
@@ -33,23 +44,11 @@ std::vector<HWND> ChildWindows(HWND window) {
 }
 
 IDispatch* ControlObject(HWND control) {
-    IDispatch* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_WINDOW),
-                                          __uuidof(IDispatch),
-                                          reinterpret_cast<void**>(&object)))) {
-        return nullptr;
-    }
-    return object;
+    return WindowObject<IDispatch>(control);
 }
 
 IAccessible* ControlAccessible(HWND control) {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_WINDOW),
-                                          __uuidof(IAccessible),
-                                          reinterpret_cast<void**>(&object)))) {
-        return nullptr;
-    }
-    return object;
+    return WindowObject<IAccessible>(control);
 }
 
 std::wstring StaticTexts(HWND window) {
