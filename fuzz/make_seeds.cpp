@@ -1,5 +1,6 @@
 // Writes the generated part of the seed corpora: texts for the load impedance
-// box, double bit patterns for the readouts, and small .ico and .bmp files
+// box, Tarvelo Lab's boxes, page addresses and command lines, double bit
+// patterns for the readouts, and small .ico and .bmp files
 // that reach each depth and layout the readers know. The program's own icons
 // and bitmap join the image seeds beside these.
 //
@@ -68,6 +69,59 @@ void WriteTexts(const std::filesystem::path& dir) {
     int n = 0;
     for (const std::string_view text : texts) {
         WriteFile(dir / ("text_" + std::to_string(n++)), text.data(), text.size());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tarvelo Lab's boxes: one line a box (R, X, Z0 for lesson 1; Vg, Rg, Z0, RL
+// and w for lesson 2)
+
+void WriteLabBoxTexts(const std::filesystem::path& dir) {
+    const std::string_view texts[] = {
+        "100\n0\n75",
+        "50\n-25\n50",
+        "open\n0\n75",
+        "inf\n1e300\n1e-300",
+        "0\n-75\n75",
+        "1\n25\n75\n225\n0.25",
+        "-1e300\n0\n5e-324\nopen\n2",
+        " 1,5 \n0,0\n75\n1.7976931348623157e308\n0.05",
+        "0.2500000000000000001",
+        "1e999",
+        "2.4703282292062327e-324",
+        "9007199254740993",
+        "50-25j",
+        "-j75",
+        "",
+    };
+    int n = 0;
+    for (const std::string_view text : texts) {
+        WriteFile(dir / ("lab_boxes_" + std::to_string(n++)), text.data(), text.size());
+    }
+}
+
+// Tarvelo Lab's page addresses, and command lines with words cut at NULs.
+
+void WriteLabAddresses(const std::filesystem::path& dir) {
+    using namespace std::string_view_literals;
+    const std::string_view texts[] = {
+        "#R=50&X=-25&Z0=50",
+        "lesson=pulses&Rg=25&RL=open",
+        "lesson=pulses&Vg=1&Rg=25&Z0=75&RL=225&w=0.25&waveform=step",
+        "R=%2050&x=1e%2B3&&Z0=1%2C5",
+        "R=abc&foo=1&Rg=5&w=0.3&%zz",
+        "--load\0"
+        "50-25j\0--z0\0"
+        "50"sv,
+        "--lesson=pulses\0--rl\0open\0--width\0"
+        "0,5\0--waveform\0sine"sv,
+        "--help"sv,
+        "--rg\0"
+        "25"sv,
+    };
+    int n = 0;
+    for (const std::string_view text : texts) {
+        WriteFile(dir / ("lab_address_" + std::to_string(n++)), text.data(), text.size());
     }
 }
 
@@ -263,9 +317,9 @@ int main(int argc, char** argv) {
         const char* target;
         void (*write)(const std::filesystem::path&);
     } corpora[] = {
-        {"fuzz_load_impedance", WriteTexts},
-        {"fuzz_readout_format", WriteDoubles},
-        {"fuzz_image_readers", WriteImages},
+        {"fuzz_load_impedance", WriteTexts},     {"fuzz_readout_format", WriteDoubles},
+        {"fuzz_image_readers", WriteImages},     {"fuzz_lab_boxes", WriteLabBoxTexts},
+        {"fuzz_lab_address", WriteLabAddresses},
     };
     for (const auto& corpus : corpora) {
         const std::filesystem::path dir = root / corpus.target;

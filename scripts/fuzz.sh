@@ -48,6 +48,8 @@ targets=(
     "fuzz_load_impedance 64 load_impedance.dict"
     "fuzz_readout_format 64 -"
     "fuzz_image_readers 32768 image_readers.dict"
+    "fuzz_lab_boxes 256 lab_inputs.dict"
+    "fuzz_lab_address 256 lab_inputs.dict"
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
