@@ -6,22 +6,11 @@
 #include <oleacc.h>
 
 #include "platform/win32/native_client_accessible.h"
+#include "platform/win32/native_com.h"
 #include "platform/win32/native_dialog.h"
 
 namespace platform::win32 {
 namespace {
-
-// COM hands the object to a client in another process. It starts at the
-// first request, so that a program that no client asks pays nothing for it,
-// and stays for the thread's life: a client may ask again at any time.
-bool ComReady() {
-    thread_local const bool ready = [] {
-        const HRESULT result =
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-        return SUCCEEDED(result) || result == RPC_E_CHANGED_MODE;
-    }();
-    return ready;
-}
 
 bool SameRect(const PixelRect& a, const PixelRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -84,7 +73,7 @@ bool NativeAccessibility::AnswerGetObject(unsigned long long wParam, long long l
                                           long long& result) {
     // The object id is a 32-bit value, whatever the width of lParam.
     if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT ||
-        (regions_.empty() && !alert_) || !ComReady()) {
+        (regions_.empty() && !alert_) || !UseComOnThisThread()) {
         return false;
     }
     if (object_ == nullptr) {
