@@ -15,10 +15,12 @@
 #include "accessibility_probe.h"
 #include "dialog_fixture.h"
 #include "native_probe.h"
+#include "platform/backend/backend.h"
 #include "platform/core/control_wrapper.h"
 #include "platform/core/message_box.h"
 #include "platform/core/message_pump.h"
 #include "platform/core/steady_clock.h"
+#include "platform/core/unsupported.h"
 #include "platform/win32/dialog_peer.h"
 #include "platform/win32/event_source.h"
 #include "res/resource.h"
@@ -83,6 +85,21 @@ protected:
                            origin.left + r.right * scale, origin.top + r.bottom * scale};
     }
 };
+
+// The backend says it shows the strips and alerts, and a program that uses
+// them hears of nothing missing.
+TEST_F(AccessibilityTest, TheStripsAndTheAlertAreDeclaredAndNotReportedMissing) {
+    const platform::Capabilities supported = platform::TheBackend().Supports();
+    EXPECT_TRUE(supported.Has(platform::Capability::DrawnRegions));
+    EXPECT_TRUE(supported.Has(platform::Capability::Alerts));
+    std::vector<platform::Capability> reported;
+    platform::SetUnsupportedReporter(
+        [&](platform::Capability capability) { reported.push_back(capability); });
+    OpenWithStrips();
+    hwnd_->Dialog().SetAlert();
+    platform::SetUnsupportedReporter(nullptr);
+    EXPECT_TRUE(reported.empty());
+}
 
 TEST_F(AccessibilityTest, TheStripsAreGraphicsAfterTheControls) {
     OpenWithStrips();
