@@ -134,6 +134,20 @@ TEST_F(AccessibilityTest, TheStripsAreGraphicsAfterTheControls) {
     }
 }
 
+// Texts come across as UTF-8 and reach a client as UTF-16, a character
+// beyond the Basic Multilingual Plane as its surrogate pair.
+TEST_F(AccessibilityTest, AStripsUnicodeTextsReachAClientWhole) {
+    Open(IDD_WAVE_DIALOG);
+    const RECT rect = kStrips[0].rect;
+    platform::ControlWrapper(hwnd_).SetAccessibleRegion(
+        1, &rect, u8"\u0393 at the load", u8"\u03BB/4, \u03A9, \u221E, 90\u00B0, \U0001D70F");
+    const probe::ClientArea area = probe::ReadClientArea(Native());
+    ASSERT_TRUE(area.found);
+    ASSERT_FALSE(area.children.empty());
+    EXPECT_EQ(area.children.back().name, L"\u0393 at the load");
+    EXPECT_EQ(area.children.back().description, L"\u03BB/4, \u03A9, \u221E, 90\u00B0, \U0001D70F");
+}
+
 TEST_F(AccessibilityTest, ANewStripAndEachChangeAreHeard) {
     Open(IDD_WAVE_DIALOG);
     const long first = Controls() + 1;
