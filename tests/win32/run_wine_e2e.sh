@@ -187,7 +187,7 @@ if [[ $part == main ]]; then
     viewer_running() {
         local pid
         for pid in $(pgrep -u "$(id -u)" -x 'cmd\.exe|conhost\.exe'); do
-            tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" &&
+            tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" &&
                 return 0
         done
         return 1
