@@ -9,6 +9,7 @@
 #include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_drawn_area.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
@@ -207,12 +208,10 @@ void DialogPeer::ShowIcon(HICON icon, bool big) {
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                                 std::string_view description) {
-    // A drawn area is the picture itself, where it stands: its name is its
-    // window's text; its description is not shown yet (reported).
+    // A drawn area is the picture itself, where it stands.
     if (auto* area = static_cast<ControlPeer*>(FindControl(id));
         area != nullptr && area->Kind() == ControlClass::DrawnArea) {
-        SetNativeText(area->Native(), ToWide(name));
-        platform::DialogPeer::SetDrawnRegion(id, rect, name, description);
+        SetDrawnAreaTexts(area->Native(), ToWide(name), ToWide(description));
         return;
     }
     native_->Accessibility().SetDrawnRegion(
