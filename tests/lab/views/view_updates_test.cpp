@@ -1,5 +1,6 @@
 // What each view's Update leaves is what a whole Draw of the same state
-// draws, step after step of the animation, the cursor and new setups; and neither ever draws outside the view's rectangle.
+// draws, step after step of the animation, the cursor, the probe and new
+// setups; and neither ever draws outside the view's rectangle.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,8 +8,12 @@
 #include <vector>
 
 #include "lab/physics/animation_speed.h"
+#include "lab/physics/pulse_line.h"
 #include "lab/physics/standing_wave.h"
+#include "lab/views/bounce_diagram_view.h"
 #include "lab/views/phasors_view.h"
+#include "lab/views/probe_plot_view.h"
+#include "lab/views/pulse_line_view.h"
 #include "lab/views/smith_chart_view.h"
 #include "lab/views/waves_view.h"
 #include "view_canvas.h"
@@ -80,6 +85,21 @@ std::function<void(View&)> Wave(lab::StandingWave wave) {
     return [wave](View& view) { view.SetWave(wave); };
 }
 
+template <class View>
+std::function<void(View&)> Time(int nTimeStep) {
+    return [nTimeStep](View& view) { view.SetTimeStep(nTimeStep); };
+}
+
+template <class View>
+std::function<void(View&)> Probe(int nProbe) {
+    return [nProbe](View& view) { view.SetProbe(nProbe); };
+}
+
+template <class View>
+std::function<void(View&)> Line(lab::PulseSetup setup) {
+    return [setup](View& view) { view.SetLine(lab::PulseLine(setup)); };
+}
+
 TEST(ViewUpdates, Waves) {
     using V = lab::WavesView;
     ExpectUpdatesMatchDraws<V>(
@@ -101,6 +121,35 @@ TEST(ViewUpdates, Phasors) {
     ExpectUpdatesMatchDraws<V>(V(Load(225, 0), 30, 0.0),
                                {Phase<V>(0.34159), Phase<V>(0.68318), Cursor<V>(0), Phase<V>(3.0),
                                 Wave<V>(Load(0, 0)), Phase<V>(4.0), Wave<V>(Load(75, 0))});
+}
+
+lab::PulseSetup Open() {
+    lab::PulseSetup setup;
+    setup.load = {.bOpen = true};
+    setup.waveform = lab::Waveform::Pulse;
+    return setup;
+}
+
+template <class V>
+void ExpectPulseUpdates() {
+    lab::PulseSetup sine;
+    sine.waveform = lab::Waveform::Sine;
+    ExpectUpdatesMatchDraws<V>(
+        V(lab::PulseLine(lab::PulseSetup{}), 0, 20),
+        {Time<V>(1), Time<V>(2), Time<V>(21), Time<V>(40), Time<V>(160), Time<V>(37), Probe<V>(0),
+         Probe<V>(13), Time<V>(38), Line<V>(Open()), Time<V>(90), Line<V>(sine), Time<V>(0)});
+}
+
+TEST(ViewUpdates, PulseLine) {
+    ExpectPulseUpdates<lab::PulseLineView>();
+}
+
+TEST(ViewUpdates, BounceDiagram) {
+    ExpectPulseUpdates<lab::BounceDiagramView>();
+}
+
+TEST(ViewUpdates, ProbePlot) {
+    ExpectPulseUpdates<lab::ProbePlotView>();
 }
 
 }  // namespace
