@@ -1,6 +1,7 @@
 #include "lab/views/arrow_shape.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "lab/views/view_pixels.h"
 
@@ -29,14 +30,18 @@ ArrowShape MakeArrow(POINT tail, POINT tip, int nHeadLength) {
                  {RoundToPixel(dBaseX + dHalfWidth * uy), RoundToPixel(dBaseY - dHalfWidth * ux)}}};
 }
 
-void AddArrow(Sketch& sketch, POINT tail, POINT tip, int nHeadLength, int nWidth,
-              COLORREF crColor) {
-    ArrowShape arrow = MakeArrow(tail, tip, nHeadLength);
+void AddArrow(Sketch& sketch, POINT tail, POINT tip, int nHeadLength, COLORREF crColor) {
+    const ArrowShape arrow = MakeArrow(tail, tip, nHeadLength);
     if (arrow.bShaft) {
-        sketch.Segment(tail, arrow.shaftEnd, crColor, PS_SOLID, nWidth);
+        const bool bFlat = std::abs(static_cast<long long>(arrow.shaftEnd.x) - tail.x) >=
+                           std::abs(static_cast<long long>(arrow.shaftEnd.y) - tail.y);
+        const POINT across = bFlat ? POINT{0, 1} : POINT{1, 0};
+        sketch.Segment(tail, arrow.shaftEnd, crColor);
+        sketch.Segment({tail.x + across.x, tail.y + across.y},
+                       {arrow.shaftEnd.x + across.x, arrow.shaftEnd.y + across.y}, crColor);
     }
     if (!arrow.head.empty()) {
-        sketch.FilledPolygon(std::move(arrow.head), crColor);
+        sketch.FilledTriangle(arrow.head[0], arrow.head[1], arrow.head[2], crColor);
     }
 }
 

@@ -18,7 +18,9 @@ struct ArrowShape {
 // A head nHeadLength long (or the whole length, if shorter) and half as wide.
 ArrowShape MakeArrow(POINT tail, POINT tip, int nHeadLength);
 
-// The arrow into `sketch`: a shaft nWidth pixels wide and the head.
-void AddArrow(Sketch& sketch, POINT tail, POINT tip, int nHeadLength, int nWidth, COLORREF crColor);
+// The arrow into `sketch`: a shaft two pixels wide (the line and its copy a
+// pixel further across its longer axis: below a flat one, right of a steep
+// one) and the head, filled.
+void AddArrow(Sketch& sketch, POINT tail, POINT tip, int nHeadLength, COLORREF crColor);
 
 }  // namespace lab

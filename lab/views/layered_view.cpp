@@ -70,16 +70,22 @@ void LayeredView::Update(CDC& dc, POINT origin) {
         const Clip plotClip(dc, Shifted(erased, origin));
         m_plot.Draw(dc, origin);
     }
-    m_moving.Draw(dc, origin);
+    m_moving.DrawOver(m_drawnMoving, erased, dc, origin);
     m_drawnMoving = m_moving;
     m_bMoved = false;
+    UpdateTop(dc, origin);
 }
+
+void LayeredView::DrawTop(CDC&, POINT) {}
+
+void LayeredView::UpdateTop(CDC&, POINT) {}
 
 void LayeredView::DrawAll(CDC& dc, POINT origin) {
     dc.FillSolidRect(origin.x, origin.y, m_size.cx, m_size.cy, kFaceColor);
     m_still.Draw(dc, origin);
     m_plot.Draw(dc, origin);
     m_moving.Draw(dc, origin);
+    DrawTop(dc, origin);
     m_drawnMoving = m_moving;
     m_drawnAt = origin;
     m_bMoved = false;

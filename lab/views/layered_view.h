@@ -8,9 +8,13 @@
 // A full draw paints the face and the three layers in order. An update
 // erases the moved items that the new moving layer no longer has, draws the
 // plot layer again inside the rectangle that erasing reached, and then the
-// new moving layer: the pixels come out as a full draw of the new state would
-// make them, and an item that stayed costs no screen update. Everything is
-// clipped to the view's own rectangle.
+// new moving layer, but for the items that stayed where nothing reached
+// them: the pixels come out as a full draw of the new state would make them,
+// and an item that stayed costs nothing. Everything is clipped to the view's
+// own rectangle.
+//
+// A view may draw a top layer of its own over the three, whole on a full
+// draw and by what changed on an update (the waves' plot, pixel by pixel).
 //
 // A view derived from this one builds the layers from its state; it says
 // when the setup or the moving parts changed, and they are built anew when
@@ -43,6 +47,10 @@ protected:
     virtual void BuildStill(Sketch& still, Sketch& plot) = 0;
     // The moving layer, for the current state.
     virtual Sketch BuildMoving() = 0;
+    // The top layer: whole, over the others just drawn, or what changed
+    // since it last drew. Nothing by default.
+    virtual void DrawTop(CDC& dc, POINT origin);
+    virtual void UpdateTop(CDC& dc, POINT origin);
 
     void SetupChanged();
     void MovingChanged() { m_bMovingStale = true; }

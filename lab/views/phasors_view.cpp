@@ -16,7 +16,6 @@ constexpr POINT kC = PhasorsView::kCentre;
 constexpr int kUnit = PhasorsView::kPixelsPerUnit;
 constexpr int kAxisReach = 2 * kUnit + 8;  // past the longest arrow
 constexpr int kHeadLength = 8;
-constexpr int kShaftWidth = 2;
 
 Sketch Still() {
     Sketch still;
@@ -39,11 +38,9 @@ Sketch Moving(const StandingWave& wave, int nCursor, double dPhase) {
     moving.Text({kC.x, 3}, TA_CENTER | TA_TOP, u8"d = " + WavelengthsText(DistanceOf(nCursor)),
                 kInkColor);
     const Phasors phasors = PhasorsAt(wave, nCursor, dPhase);
-    AddArrow(moving, kC, PhasorsView::TipOf(phasors.incident), kHeadLength, kShaftWidth,
-             kIncidentColor);
-    AddArrow(moving, kC, PhasorsView::TipOf(phasors.reflected), kHeadLength, kShaftWidth,
-             kReflectedColor);
-    AddArrow(moving, kC, PhasorsView::TipOf(phasors.total), kHeadLength, kShaftWidth, kTotalColor);
+    AddArrow(moving, kC, PhasorsView::TipOf(phasors.incident), kHeadLength, kIncidentColor);
+    AddArrow(moving, kC, PhasorsView::TipOf(phasors.reflected), kHeadLength, kReflectedColor);
+    AddArrow(moving, kC, PhasorsView::TipOf(phasors.total), kHeadLength, kTotalColor);
     return moving;
 }
 

@@ -140,8 +140,8 @@ Sketch Moving(const PulseLineView& view) {
     const int x = PulseLineView::ColumnOf(view.Probe());
     moving.Segment({x, kFrame.top + 1}, {x, kFrame.bottom - 2}, kCursorColor);
     moving.SetBackground(kFaceColor);
-    moving.FilledPolygon({{x - 3, kMarkerTop}, {x + 3, kMarkerTop}, {x, kMarkerTop + 6}},
-                         kCursorColor);
+    moving.FilledTriangle({x - 3, kMarkerTop}, {x + 3, kMarkerTop}, {x, kMarkerTop + 6},
+                          kCursorColor);
     moving.SetBackground(kPaperColor);
     std::vector<POINT> points;
     for (int p = 0; p <= kLinePositions; ++p) {

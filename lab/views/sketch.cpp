@@ -115,11 +115,8 @@ void Sketch::Frame(RECT box, COLORREF crFrame, COLORREF crFill) {
          .points = {{box.left, box.top}, {box.right, box.bottom}}});
 }
 
-void Sketch::FilledPolygon(std::vector<POINT> points, COLORREF crColor) {
-    if (points.size() < 2) {
-        return;
-    }
-    Add({.kind = Kind::FilledPolygon, .crColor = crColor, .points = std::move(points)});
+void Sketch::FilledTriangle(POINT a, POINT b, POINT c, COLORREF crColor) {
+    Add({.kind = Kind::FilledTriangle, .crColor = crColor, .points = {a, b, c}});
 }
 
 void Sketch::Ellipse(RECT box, COLORREF crColor, int nPenStyle) {
@@ -148,17 +145,27 @@ void Sketch::Draw(CDC& dc, POINT origin) const {
     }
 }
 
+bool Sketch::Has(const Item& item) const {
+    return std::find(m_items.begin(), m_items.end(), item) != m_items.end();
+}
+
+void Sketch::DrawOver(const Sketch& drawn, RECT dirty, CDC& dc, POINT origin) const {
+    for (const Item& item : m_items) {
+        const RECT bounds = Bounds(item);
+        const bool bTouched = bounds.left < dirty.right && dirty.left < bounds.right &&
+                              bounds.top < dirty.bottom && dirty.top < bounds.bottom;
+        if (!bTouched && drawn.Has(item)) {
+            continue;
+        }
+        DrawItem(dc, origin, item, false);
+        dirty = Union(dirty, bounds);
+    }
+}
+
 RECT Sketch::EraseWhatIsNotIn(const Sketch& next, CDC& dc, POINT origin) const {
     RECT erased{0, 0, 0, 0};
     for (const Item& item : m_items) {
-        bool bKept = false;
-        for (const Item& other : next.m_items) {
-            if (other == item) {
-                bKept = true;
-                break;
-            }
-        }
-        if (!bKept) {
+        if (!next.Has(item)) {
             DrawItem(dc, origin, item, true);
             erased = Union(erased, Bounds(item));
         }
@@ -194,6 +201,39 @@ RECT Sketch::Bounds(const Item& item) {
     const long long nBefore = item.kind == Kind::Lines ? nReach : 0;
     return {clamp(box.left - nBefore), clamp(box.top - nBefore), clamp(box.right + nReach),
             clamp(box.bottom + nReach)};
+}
+
+void Sketch::FillTriangle(CDC& dc, POINT origin, const std::vector<POINT>& corners,
+                          COLORREF crColor) {
+    const POINT a = corners[0];
+    const POINT b = corners[1];
+    const POINT c = corners[2];
+    // Twice the signed area: the sign says which way round the corners go.
+    const auto cross = [](POINT from, POINT to, long long x, long long y) {
+        return (static_cast<long long>(to.x) - from.x) * (y - from.y) -
+               (static_cast<long long>(to.y) - from.y) * (x - from.x);
+    };
+    const long long nTurn = cross(a, b, c.x, c.y) < 0 ? -1 : 1;
+    const auto inside = [&](long long x, long long y) {
+        return nTurn * cross(a, b, x, y) >= 0 && nTurn * cross(b, c, x, y) >= 0 &&
+               nTurn * cross(c, a, x, y) >= 0;
+    };
+    const int nLeft = std::min({a.x, b.x, c.x});
+    const int nRight = std::max({a.x, b.x, c.x});
+    for (int y = std::min({a.y, b.y, c.y}); y <= std::max({a.y, b.y, c.y}); ++y) {
+        // A convex figure's row is one run.
+        int nFirst = nLeft;
+        while (nFirst <= nRight && !inside(nFirst, y)) {
+            ++nFirst;
+        }
+        int nLast = nFirst;
+        while (nLast + 1 <= nRight && inside(nLast + 1, y)) {
+            ++nLast;
+        }
+        if (nFirst <= nRight) {
+            dc.FillSolidRect(origin.x + nFirst, origin.y + y, nLast - nFirst + 1, 1, crColor);
+        }
+    }
 }
 
 void Sketch::DrawItem(CDC& dc, POINT origin, const Item& item, bool bErase) const {
@@ -251,20 +291,9 @@ void Sketch::DrawItem(CDC& dc, POINT origin, const Item& item, bool bErase) cons
             dc.SelectStockObject(WHITE_BRUSH);
             break;
         }
-        case Kind::FilledPolygon: {
-            m_shifted.clear();
-            for (const POINT point : p) {
-                m_shifted.push_back(Shift(point, origin));
-            }
-            CPen pen(PS_SOLID, 1, crColor);
-            CBrush brush(crColor);
-            dc.SelectObject(&pen);
-            dc.SelectObject(&brush);
-            dc.Polygon(m_shifted.data(), static_cast<int>(m_shifted.size()));
-            dc.SelectStockObject(BLACK_PEN);
-            dc.SelectStockObject(WHITE_BRUSH);
+        case Kind::FilledTriangle:
+            FillTriangle(dc, origin, p, crColor);
             break;
-        }
         case Kind::Ellipse: {
             CPen pen(item.nPenStyle, 1, crColor);
             dc.SelectObject(&pen);

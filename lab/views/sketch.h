@@ -30,8 +30,9 @@ public:
     void FilledBox(RECT box, COLORREF crColor);
     // A one-pixel frame of `box` filled inside.
     void Frame(RECT box, COLORREF crFrame, COLORREF crFill);
-    // A polygon filled and outlined in one colour.
-    void FilledPolygon(std::vector<POINT> points, COLORREF crColor);
+    // A triangle filled in one colour: each pixel whose centre lies inside
+    // it or on its edges (exactly, in whole numbers), a row at a time.
+    void FilledTriangle(POINT a, POINT b, POINT c, COLORREF crColor);
     // The outline of the ellipse inscribed in `box`, or the part of it from
     // the ray through `start` counter-clockwise to the ray through `end`.
     void Ellipse(RECT box, COLORREF crColor, int nPenStyle = PS_SOLID);
@@ -42,13 +43,18 @@ public:
 
     bool IsEmpty() const { return m_items.empty(); }
     void Draw(CDC& dc, POINT origin) const;
+    // Draws this sketch over `drawn`, which is on the screen but for what
+    // was erased inside `dirty`: an item that `drawn` has too is left as it
+    // is unless something drawn before it in this sketch, or `dirty`, may
+    // have reached it.
+    void DrawOver(const Sketch& drawn, RECT dirty, CDC& dc, POINT origin) const;
     // Each item that `next` does not have, in the colour it stands on.
     // Returns a rectangle around every pixel it may have changed, in the
     // view's coordinates (empty when it erased nothing).
     RECT EraseWhatIsNotIn(const Sketch& next, CDC& dc, POINT origin) const;
 
 private:
-    enum class Kind { Lines, Text, FilledBox, Frame, FilledPolygon, Ellipse, Arc, Disc };
+    enum class Kind { Lines, Text, FilledBox, Frame, FilledTriangle, Ellipse, Arc, Disc };
     struct Item {
         Kind kind;
         COLORREF crColor;
@@ -64,7 +70,10 @@ private:
     };
 
     void DrawItem(CDC& dc, POINT origin, const Item& item, bool bErase) const;
+    static void FillTriangle(CDC& dc, POINT origin, const std::vector<POINT>& corners,
+                             COLORREF crColor);
     static RECT Bounds(const Item& item);
+    bool Has(const Item& item) const;
     void Add(Item item);
 
     std::vector<Item> m_items;

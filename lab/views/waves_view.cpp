@@ -1,6 +1,7 @@
 #include "lab/views/waves_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "lab/views/axis_text.h"
 #include "lab/views/view_colors.h"
 #include "lab/views/view_pixels.h"
+#include "lab/views/waves_plot.h"
 
 namespace lab {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kLegendTop = 244;
 constexpr int kLegendLineRow = kLegendTop + 6;
 constexpr int kScaleStep = 10;       // a tick every 0.05 wavelength
 constexpr int kScaleLabelStep = 50;  // a number every 0.25 wavelength
+constexpr int kDashColumns = 6;      // the envelope's dashes, as a dashed pen's
+constexpr int kDashPeriod = 10;
 
 // The column of an extremum: its distance to the nearest position.
 int ExtremumPosition(const EnvelopeExtremum& extremum) {
@@ -84,85 +88,80 @@ Sketch Still(const StandingWave& wave) {
     return still;
 }
 
-// The envelope above and below the axis, each in strokes from one extremum
-// to the next, so that its dashes start at every maximum and minimum and
-// the marks lie on ink.
-void AddEnvelope(Sketch& plot, const StandingWave& wave) {
+// Columns of the plot's inside, left to right: the position of the last
+// first.
+std::size_t IndexOf(int nPosition) {
+    return static_cast<std::size_t>(kLastPosition - nPosition);
+}
+
+// The envelope above and below the axis, dashed by columns: 6 columns lit
+// and 4 not, each dash centred on the nearest maximum or minimum (on the
+// load where there are none); and a dot of 3 x 3 on both sides at each
+// extremum.
+void SetEnvelope(WavesPlot& plot, const StandingWave& wave) {
     std::vector<int> breaks;
     for (const EnvelopeExtremum& extremum : wave.ExtremaWithin(2.0)) {
         breaks.push_back(ExtremumPosition(extremum));
     }
-    breaks.push_back(kLastPosition);
-    std::vector<int> upper(kLastPosition + 1);
+    std::vector<bool> lit(kLastPosition + 1);
     for (int k = 0; k <= kLastPosition; ++k) {
-        upper[static_cast<std::size_t>(k)] =
-            RoundToPixel(wave.AmplitudeAt(k) * WavesView::kPixelsPerUnit);
-    }
-    for (const int nSide : {1, -1}) {
-        int nFrom = 0;
-        for (const int nTo : breaks) {
-            if (nTo <= nFrom) {
-                continue;
-            }
-            std::vector<POINT> points;
-            for (int k = nFrom; k <= nTo; ++k) {
-                points.push_back(
-                    {WavesView::ColumnOf(k),
-                     WavesView::kAxisRow - nSide * upper[static_cast<std::size_t>(k)]});
-            }
-            plot.Lines(std::move(points), kEnvelopeColor, PS_DASH);
-            nFrom = nTo;
+        int nNearest = breaks.empty() ? 0 : breaks.front();
+        for (const int b : breaks) {
+            nNearest = std::abs(k - b) < std::abs(k - nNearest) ? b : nNearest;
         }
+        // -3 to 2 columns from it, and so on every 10.
+        const int nPhase =
+            ((k - nNearest + kDashColumns / 2) % kDashPeriod + kDashPeriod) % kDashPeriod;
+        lit[IndexOf(k)] = nPhase < kDashColumns;
     }
+    WavesPlot::StillTrace upper{std::vector<int>(kLastPosition + 1), lit, kEnvelopeColor};
+    WavesPlot::StillTrace lower = upper;
+    for (int k = 0; k <= kLastPosition; ++k) {
+        const int nHeight = RoundToPixel(wave.AmplitudeAt(k) * WavesView::kPixelsPerUnit);
+        upper.rows[IndexOf(k)] = WavesView::kAxisRow - nHeight;
+        lower.rows[IndexOf(k)] = WavesView::kAxisRow + nHeight;
+    }
+    std::vector<WavesPlot::Box> dots;
     for (const int k : breaks) {
-        if (k == kLastPosition) {
-            continue;
-        }
         const int x = WavesView::ColumnOf(k);
-        for (const int nSide : {1, -1}) {
-            const int y = WavesView::kAxisRow - nSide * upper[static_cast<std::size_t>(k)];
-            plot.FilledBox({x - 1, y - 1, x + 2, y + 2}, kEnvelopeColor);
+        for (const WavesPlot::StillTrace* side : {&upper, &lower}) {
+            const int y = side->rows[IndexOf(k)];
+            dots.push_back({{x - 1, y - 1, x + 2, y + 2}, kEnvelopeColor});
         }
     }
+    plot.SetStill(WavesView::kAxisRow, kGridColor, {upper, lower}, dots);
 }
 
-Sketch Plot(const StandingWave& wave) {
-    Sketch plot;
-    plot.Segment({WavesView::kPlot.left, WavesView::kAxisRow},
-                 {WavesView::kPlot.right - 1, WavesView::kAxisRow}, kGridColor);
-    AddEnvelope(plot, wave);
-    return plot;
-}
-
-Sketch Moving(const StandingWave& wave, int nCursor, double dPhase) {
-    Sketch moving;
-    const int x = WavesView::ColumnOf(nCursor);
-    moving.Segment({x, WavesView::kPlot.top}, {x, WavesView::kPlot.bottom - 1}, kCursorColor);
-    std::vector<POINT> incident;
-    std::vector<POINT> reflected;
-    std::vector<POINT> total;
+WavesPlot::Frame Frame(const StandingWave& wave, int nCursor, double dPhase) {
+    WavesPlot::Frame frame{
+        .nCursorColumn = static_cast<int>(IndexOf(nCursor)),
+        .cursorColor = kCursorColor,
+        .rows = {},
+        .colors = {kIncidentColor, kReflectedColor, kTotalColor},
+    };
+    for (std::vector<int>& rows : frame.rows) {
+        rows.resize(kLastPosition + 1);
+    }
     for (int k = 0; k <= kLastPosition; ++k) {
         const WaveValues values = WavesAt(wave, k, dPhase);
-        const int column = WavesView::ColumnOf(k);
-        incident.push_back({column, WavesView::RowOf(values.dIncident)});
-        reflected.push_back({column, WavesView::RowOf(values.dReflected)});
-        total.push_back({column, WavesView::RowOf(values.dTotal)});
+        frame.rows[0][IndexOf(k)] = WavesView::RowOf(values.dIncident);
+        frame.rows[1][IndexOf(k)] = WavesView::RowOf(values.dReflected);
+        frame.rows[2][IndexOf(k)] = WavesView::RowOf(values.dTotal);
     }
-    moving.Lines(std::move(incident), kIncidentColor);
-    moving.Lines(std::move(reflected), kReflectedColor);
-    moving.Lines(std::move(total), kTotalColor);
-    return moving;
+    return frame;
 }
 
 }  // namespace
 
-void WavesView::BuildStill(Sketch& still, Sketch& plot) {
+void WavesView::BuildStill(Sketch& still, Sketch&) {
     still = Still(Wave());
-    plot = Plot(Wave());
+    SetEnvelope(m_plot, Wave());
 }
 
+// The cursor and the waves move in the plot's own layer: nothing here.
 Sketch WavesView::BuildMoving() {
-    return Moving(Wave(), Cursor(), Phase());
+    m_plot.SetFrame(Frame(Wave(), Cursor(), Phase()));
+    return Sketch();
 }
 
 std::optional<int> WavesView::CursorAtPress(POINT point) {

@@ -10,13 +10,18 @@
 // 18 to 218) position k (d = k / 200 wavelengths) lies in column 419 - k,
 // k = 0 to 400, and a wave value v in row 118 - round(48 v): the waves and
 // the envelope, at most 2, stay inside rows 22 to 214. Rounding as
-// view_pixels.h says.
+// view_pixels.h says. The plot's inside is drawn by WavesPlot, column by
+// column (its header gives the rule): a tick writes only the pixels of the
+// waves that moved, and of the cursor when it moved. The envelope's dashes
+// are 6 columns long with gaps of 4, one centred on each maximum and
+// minimum (on the load where there are none), each marked by a dot of 3 x 3.
 #pragma once
 
 #include <optional>
 
 #include "lab/physics/standing_wave.h"
 #include "lab/views/standing_wave_view.h"
+#include "lab/views/waves_plot.h"
 #include "platform/framework/CDC.h"
 
 namespace lab {
@@ -32,7 +37,7 @@ public:
 
     // nCursor is taken into 0 to 399.
     WavesView(const StandingWave& wave, int nCursor, double dPhase)
-        : StandingWaveView(kSize, wave, nCursor, dPhase, PhaseUse::Drawn) {}
+        : StandingWaveView(kSize, wave, nCursor, dPhase, PhaseUse::Drawn), m_plot(kPlot) {}
 
     // Points are the view's own (client point minus origin). A press inside
     // the plot moves the cursor to its column's position; a drag anywhere
@@ -46,6 +51,11 @@ public:
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;
     Sketch BuildMoving() override;
+    void DrawTop(CDC& dc, POINT origin) override { m_plot.Draw(dc, origin); }
+    void UpdateTop(CDC& dc, POINT origin) override { m_plot.Update(dc, origin); }
+
+    // The plot's inside: the axis, the envelope, the cursor and the waves.
+    WavesPlot m_plot;
 };
 
 }  // namespace lab
