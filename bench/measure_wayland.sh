@@ -169,7 +169,7 @@ program_stop() {
 
 tarvelo_running() { # [<variable>=<value>...]
     program_start "$program" "$checker" "$@"
-    click "$edit_x" "$edit_y"
+    focus_load_impedance
     xdotool type --delay 20 "$load_impedance"
     click "$start_x" "$start_y"
     poll 5 strips_changed || fail "the strips did not move after Start"

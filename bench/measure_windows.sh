@@ -24,7 +24,11 @@
 #            included: it runs throughout, to count the pixels);
 #   wake-ups the times the program's threads were switched out, per second;
 #   pixels   the screen area the X server saw drawn inside the window while
-#            running, per tick of 85 ms: what each tick sends.
+#            running, per tick of 85 ms: what each tick sends;
+#   lateness while running, when each tick's drawing reached the X server
+#            inside the strips, against a grid of 85 ms laid through the
+#            earliest tick: the median, 90th percentile and largest delay,
+#            and the shortest and longest time between two ticks.
 set -euo pipefail
 
 usage() {
@@ -117,6 +121,47 @@ measure() {
         $1 == "ready" || $1 + 0 < from + 0 || $1 + 0 > to + 0 { next }
         $2 >= x && $2 + $4 <= x + w && $3 >= y && $3 + $5 <= y + h { sum += $4 * $5 }
         END { printf "%.0f", sum / ((to - from) * 1000 / tick) }' "$work/damage.log")"
+    [[ $phase == running ]] && tick_timing "$phase" "$from" "$to"
+    return 0
+}
+
+# tick_timing <phase> <from> <to>: the lateness of the ticks, from the
+# drawings inside the strips that the X server reported meanwhile. A tick's
+# drawing arrives as a few areas within a millisecond or two; a gap of more
+# than 20 ms starts the next tick.
+tick_timing() {
+    local phase=$1 from=$2 to=$3 figures name value
+    figures=$(awk -v from="$from" -v to="$to" -v left=$((ox + 24)) -v top=$((oy + 49)) \
+        -v right=$((ox + 426)) -v bottom=$((oy + 401)) -v tick="$tick_ms" '
+        $1 == "ready" || $1 + 0 < from + 0 || $1 + 0 > to + 0 { next }
+        $2 >= right || $2 + $4 <= left || $3 >= bottom || $3 + $5 <= top { next }
+        { t = $1 * 1000; if (n == 0 || t - last > 20) start[n++] = t; last = t }
+        END {
+            if (n < 3) { print "n/a n/a n/a n/a n/a"; exit }
+            least = 1e9
+            for (i = 0; i < n; i++) {
+                k = int((start[i] - start[0]) / tick + 0.5)
+                off[i] = start[i] - start[0] - k * tick
+                if (off[i] < least) least = off[i]
+            }
+            for (i = 0; i < n; i++) late[i] = off[i] - least
+            for (i = 1; i < n; i++)
+                for (j = i; j > 0 && late[j - 1] > late[j]; j--) { t = late[j]; late[j] = late[j - 1]; late[j - 1] = t }
+            shortest = 1e9; longest = 0
+            for (i = 1; i < n; i++) {
+                gap = start[i] - start[i - 1]
+                if (gap < shortest) shortest = gap
+                if (gap > longest) longest = gap
+            }
+            p90 = int(0.9 * (n - 1) + 0.5)
+            printf "%.2f %.2f %.2f %.2f %.2f", late[int((n - 1) / 2)], late[p90], late[n - 1], shortest, longest
+        }' "$work/damage.log")
+    read -ra figures <<<"$figures"
+    for name in late_median late_p90 late_max gap_min gap_max; do
+        value=${figures[0]}
+        figures=("${figures[@]:1}")
+        [[ $value == n/a ]] || record "$phase.$name" "$value"
+    done
 }
 
 strips_seen() {
@@ -208,4 +253,11 @@ for phase in idle running stopped; do
     row "  wineserver CPU" "%" "$phase.wineserver"
     row "  X server CPU" "%" "$phase.xserver"
     row "  pixels drawn in the window per tick" "px" "$phase.pixels_per_tick"
+    if [[ $phase == running ]]; then
+        row "  tick lateness, median" ms "$phase.late_median"
+        row "  tick lateness, 90th percentile" ms "$phase.late_p90"
+        row "  tick lateness, largest" ms "$phase.late_max"
+        row "  time between ticks, shortest" ms "$phase.gap_min"
+        row "  time between ticks, longest" ms "$phase.gap_max"
+    fi
 done

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,7 +93,7 @@ EarlierFrames::EarlierFrames(std::string directory, std::string pins)
     }
 }
 
-void EarlierFrames::ReplaceWith(const std::string& staging) const {
+void EarlierFrames::ReplaceWith(const std::string& staging) {
     std::vector<std::string> setAside;  // noted frames, now in the pins
     std::vector<std::string> putIn;     // new frames, now in the directory
     const auto aside = [this](const std::string& name) { return Join(pins_, name + ".old"); };
@@ -100,10 +101,16 @@ void EarlierFrames::ReplaceWith(const std::string& staging) const {
         for (const std::string& name : putIn) {
             MoveNoReplace(Join(directory_, name), Join(staging, name));
         }
+        std::string outcome;
         for (const std::string& name : setAside) {
-            MoveNoReplace(aside(name), Join(directory_, name));
+            if (!MoveNoReplace(aside(name), Join(directory_, name))) {
+                kept_.push_back(aside(name));
+                outcome += "; the earlier '" + name + "' could not be put back and is kept as '" +
+                           aside(name) + "'";
+            }
         }
-        throw ExportError("cannot replace the frames in '" + directory_ + "': " + why);
+        throw ExportError("cannot replace the frames in '" + directory_ + "': " + why +
+                          (outcome.empty() ? "; nothing was replaced" : outcome));
     };
 
     for (const Frame& frame : frames_) {
@@ -120,8 +127,11 @@ void EarlierFrames::ReplaceWith(const std::string& staging) const {
         setAside.push_back(frame.name);
         if (!IsFile(aside(frame.name), frame.device, frame.inode)) {
             // Replaced between the look and the move: given back.
-            fail("'" + there + "' changed while the export ran; nothing was replaced");
+            fail("'" + there + "' changed while the export ran");
         }
+    }
+    if (afterSettingAside) {
+        afterSettingAside();
     }
     for (const std::string& name : NamesIn(staging)) {
         if (!IsSequenceFileName(name)) {
@@ -133,7 +143,7 @@ void EarlierFrames::ReplaceWith(const std::string& staging) const {
             if (error == EEXIST) {
                 why = Join(directory_, name);
                 why.insert(0, 1, '\'');
-                why += "' appeared while the export ran; nothing was replaced";
+                why += "' appeared while the export ran";
             }
             fail(why);
         }
@@ -143,6 +153,20 @@ void EarlierFrames::ReplaceWith(const std::string& staging) const {
         SyncDirectory(directory_);
     } catch (const ExportError& error) {
         fail(error.what());
+    }
+}
+
+void EarlierFrames::RemovePins() const {
+    std::error_code ec;
+    for (fs::directory_iterator it(pins_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (std::find(kept_.begin(), kept_.end(), it->path().string()) == kept_.end()) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+    if (kept_.empty()) {
+        std::error_code ignored;
+        fs::remove(pins_, ignored);
     }
 }
 

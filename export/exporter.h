@@ -19,7 +19,8 @@ using Recorder = std::function<bool(const Recording&, const FrameHandlers&)>;
 // holds. Returns the exit status: 0 done, 1 the output could not be written
 // or the program did not show every frame asked for (with a message on
 // standard error), 128 + the signal when interrupted. Nothing is left under
-// the target's name unless it returns 0.
+// the target's name unless it returns 0, but for an export put in place
+// whose directory then could not be synced, which the message says.
 int RunExport(const ExportOptions& options, const OutputTarget& target, StagedOutput& staged,
               const Recorder& record = RecordFrames);
 

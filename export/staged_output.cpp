@@ -16,22 +16,33 @@
 namespace tarvelo_export {
 namespace {
 
+// Where a sequence's staging directory keeps the frames it replaces.
+constexpr const char* kPins = ".earlier";
+
 // A hidden name beside the target, for mkstemp and mkdtemp.
 std::string Template(const OutputTarget& target, const char* purpose) {
     return target.directory + "/." + target.name + "." + purpose + "-XXXXXX";
 }
 
-// Written through to the disk: a file, or a directory's entries.
-void SyncPath(const std::string& path, const std::string& shownAs) {
+// Written through to the disk: a file, or a directory's entries. 0, or the
+// error.
+int Sync(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || fsync(fd) != 0) {
         const int error = errno;
         if (fd >= 0) {
             close(fd);
         }
-        throw ExportError("cannot write '" + shownAs + "': " + std::strerror(error));
+        return error;
     }
     close(fd);
+    return 0;
+}
+
+void SyncPath(const std::string& path, const std::string& shownAs) {
+    if (const int error = Sync(path); error != 0) {
+        throw ExportError("cannot write '" + shownAs + "': " + std::strerror(error));
+    }
 }
 
 mode_t CurrentUmask() {
@@ -56,7 +67,7 @@ StagedOutput::StagedOutput(const OutputTarget& target) : target_(target) {
         chmod(staging_.c_str(), 0777 & ~CurrentUmask());
         if (target.replacesDirectory) {
             try {
-                earlier_.emplace(target.path, staging_ + "/.earlier");
+                earlier_.emplace(target.path, staging_ + "/" + kPins);
             } catch (...) {
                 Discard();
                 throw;
@@ -103,11 +114,23 @@ void StagedOutput::Discard() {
         std::fclose(file_);
         file_ = nullptr;
     }
-    if (!staging_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(staging_, ignored);
-        staging_.clear();
+    if (staging_.empty()) {
+        return;
     }
+    std::error_code ignored;
+    if (earlier_ && !earlier_->Kept().empty()) {
+        // The earlier frames that a failed replacement could not put back
+        // stay where its message said, and the staging directory with them.
+        for (const auto& entry : std::filesystem::directory_iterator(staging_, ignored)) {
+            if (entry.path().filename() != kPins) {
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+        earlier_->RemovePins();
+    } else {
+        std::filesystem::remove_all(staging_, ignored);
+    }
+    staging_.clear();
 }
 
 void StagedOutput::Commit() {
@@ -123,14 +146,24 @@ void StagedOutput::Commit() {
         SyncPath(staging_, target_.path);
     }
     if (earlier_) {
+        // Syncs the directory that the new frames went into.
         earlier_->ReplaceWith(staging_);
         std::error_code ignored;
         std::filesystem::remove_all(staging_, ignored);  // the earlier frames, now unlinked
-    } else if (std::rename(staging_.c_str(), target_.path.c_str()) != 0) {
+        committed_ = true;
+        staging_.clear();
+        return;
+    }
+    if (std::rename(staging_.c_str(), target_.path.c_str()) != 0) {
         throw ExportError("cannot write '" + target_.path + "': " + std::strerror(errno));
     }
     committed_ = true;
     staging_.clear();
+    // The new name is on the disk once the directory holding it is.
+    if (const int error = Sync(target_.directory); error != 0) {
+        throw ExportError("cannot write '" + target_.path + "': " + std::strerror(error) +
+                          "; it is in place but may not be on the disk yet");
+    }
 }
 
 }  // namespace tarvelo_export

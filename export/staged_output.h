@@ -27,11 +27,15 @@ public:
     // A path inside the temporary directory (sequences).
     std::string PathInside(const std::string& name) const { return staging_ + "/" + name; }
 
-    // Puts the finished export under the target's name, synced to the disk;
-    // throws ExportError. A replaced file keeps its mode; a replaced
-    // directory stays, with what the export did not write in it.
+    // Puts the finished export under the target's name, synced to the disk
+    // with the directory that holds it; throws ExportError (where only that
+    // last sync fails, the export is in place and the message says so). A
+    // replaced file keeps its mode; a replaced directory stays, with what the
+    // export did not write in it.
     void Commit();
-    // Removes everything written.
+    // Removes everything written, and the staging with it but for earlier
+    // frames that a failed replacement could not put back (its message
+    // names them).
     void Discard();
 
 private:

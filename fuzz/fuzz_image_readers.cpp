@@ -49,9 +49,12 @@ void CheckImage(const PixelImage& image, std::size_t fileSize, bool icon) {
     if (icon && depth == 32) {
         return;
     }
+    // The description is written only for a pixel that breaks the rule: an
+    // icon group may repeat one image hundreds of times, millions of pixels.
     for (const std::uint32_t pixel : image.pixels) {
-        Require((pixel >> 24) == 0xFF || (icon && pixel == 0), "opaque or masked out",
-                Describe(image));
+        if ((pixel >> 24) != 0xFF && !(icon && pixel == 0)) {
+            Require(false, "opaque or masked out", Describe(image));
+        }
     }
 }
 

@@ -5,6 +5,11 @@
 # leak or a timeout. See fuzz/README.md.
 #
 #   scripts/fuzz.sh [seconds per target] [--work DIR] [-- libFuzzer options...]
+#   scripts/fuzz.sh --fixed [--work DIR]
+#
+# --fixed runs each target for a set number of inputs from a set random seed
+# instead of for a time, so that a run finds the same on every machine, fast
+# or slow: that is what scripts/test.sh runs.
 #
 # Without --work the inputs live in a new directory under /tmp, removed again
 # when nothing was found; with --work DIR they stay there, and the corpus each
@@ -14,11 +19,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 
 seconds=10
+fixed=0
 work=
 extra=()
 while [[ $# -gt 0 ]]; do
     case $1 in
         --work) work=$2; shift 2 ;;
+        --fixed) fixed=1; shift ;;
         --) shift; extra=("$@"); break ;;
         *) seconds=$1; shift ;;
     esac
@@ -43,28 +50,38 @@ rm -rf "$work/seeds"
 "$build/fuzz/fuzz_make_seeds" "$work/seeds"
 cp "$root"/res/*.ico "$root"/res/*.bmp "$work/seeds/fuzz_image_readers/"
 
-# target, longest input, dictionary
+# target, longest input, dictionary, inputs for --fixed (about five seconds
+# each on one core of a desktop machine)
 targets=(
-    "fuzz_load_impedance 64 load_impedance.dict"
-    "fuzz_readout_format 64 -"
-    "fuzz_image_readers 32768 image_readers.dict"
-    "fuzz_lab_boxes 256 lab_inputs.dict"
-    "fuzz_lab_address 256 lab_inputs.dict"
+    "fuzz_load_impedance 64 load_impedance.dict 60000"
+    "fuzz_readout_format 64 - 12000"
+    "fuzz_image_readers 32768 image_readers.dict 12000"
+    "fuzz_lab_boxes 256 lab_inputs.dict 5000"
+    "fuzz_lab_address 256 lab_inputs.dict 2500"
 )
 
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-echo "Fuzzing ${seconds}s per target; crash inputs go to $work/crashes/<target>/"
+if [[ $fixed -eq 1 ]]; then
+    echo "Fuzzing a set number of inputs per target from seed 1; crash inputs go to $work/crashes/<target>/"
+else
+    echo "Fuzzing ${seconds}s per target; crash inputs go to $work/crashes/<target>/"
+fi
 failed=()
 for entry in "${targets[@]}"; do
-    read -r target maxLen dict <<<"$entry"
+    read -r target maxLen dict runs <<<"$entry"
     corpus=$work/corpus/$target
     crashes=$work/crashes/$target
     log=$work/logs/$target.log
     mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
     options=(
-        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$maxLen"
+        -timeout=10 -rss_limit_mb=2048 -max_len="$maxLen"
         -artifact_prefix="$crashes/" -print_final_stats=1
     )
+    if [[ $fixed -eq 1 ]]; then
+        options+=(-runs="$runs" -seed=1)
+    else
+        options+=(-max_total_time="$seconds")
+    fi
     [[ "$dict" == - ]] || options+=(-dict="$root/fuzz/$dict")
     # libFuzzer writes its own files (such as -jobs logs) to the current directory.
     if (cd "$work" && "$build/fuzz/$target" "${options[@]}" "${extra[@]}" \

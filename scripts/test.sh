@@ -46,6 +46,6 @@ ctest --test-dir "$root/build-web.build" --output-on-failure --parallel "$jobs"
 "$root/tests/web/run_web_e2e.sh" "$root/build-web" "$root/build/tests/e2e/check_strips"
 
 echo "== fuzzing (short)"
-"$root/scripts/fuzz.sh" 5
+"$root/scripts/fuzz.sh" --fixed
 
 echo "All tests passed."

@@ -11,6 +11,8 @@ bool Backend::IsInstalledFile(const std::filesystem::path& file) const {
     return std::filesystem::is_regular_file(file, error);
 }
 
+void Backend::Exiting(int) {}
+
 bool Backend::RenderClient(DialogPeer&, Surface&) {
     ReportUnsupported(Capability::WindowPictures);
     return false;

@@ -47,6 +47,11 @@ public:
     // `argc` and `argv` outlive the session.
     virtual void Start(int& argc, char** argv, const SessionOptions& options) = 0;
     virtual void Stop() = 0;
+    // The program's windows are gone and it ends with `status`: called once,
+    // before Stop, by the program's entry point (not by sessions without a
+    // screen). A window system that cannot be torn down safely may end the
+    // process here; by default the session stops as usual.
+    virtual void Exiting(int status);
     // The window system's input, for the message pump.
     virtual EventSource& Events() = 0;
 

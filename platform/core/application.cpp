@@ -8,7 +8,9 @@ namespace platform {
 
 int RunApplication(int argc, char** argv) {
     BackendSession session(argc, argv, SessionOptions{}, nullptr);
-    return RunApplicationObject();
+    const int status = RunApplicationObject();
+    TheBackend().Exiting(status);
+    return status;
 }
 
 int RunApplicationObject() {

@@ -48,8 +48,13 @@ UINT_PTR MessagePump::SetTimer(HWND hwnd, UINT_PTR id, UINT periodMs, TIMERPROC 
     if (hwnd == nullptr) {
         return 0;
     }
+    // 0 names no timer: the timer gets an identifier of its own, which its
+    // WM_TIMER messages carry and KillTimer takes, as the caller is told.
+    if (id == 0) {
+        id = timers_.UnusedId(hwnd);
+    }
     timers_.Set(hwnd, id, periodMs, proc, NowMs());
-    return id == 0 ? 1 : id;
+    return id;
 }
 
 bool MessagePump::KillTimer(HWND hwnd, UINT_PTR id) {

@@ -19,6 +19,15 @@ void TimerTable::KillAll(HWND hwnd) {
     std::erase_if(timers_, [&](const Timer& t) { return t.hwnd == hwnd; });
 }
 
+UINT_PTR TimerTable::UnusedId(HWND hwnd) const {
+    UINT_PTR id = 1;
+    while (std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; })) {
+        ++id;
+    }
+    return id;
+}
+
 std::optional<TimerTable::Timer> TimerTable::NextDue() const {
     auto first = std::min_element(timers_.begin(), timers_.end(),
                                   [](const Timer& a, const Timer& b) { return a.dueMs < b.dueMs; });

@@ -23,6 +23,8 @@ public:
     void Set(HWND hwnd, UINT_PTR id, UINT periodMs, TIMERPROC proc, std::int64_t nowMs);
     bool Kill(HWND hwnd, UINT_PTR id);
     void KillAll(HWND hwnd);
+    // The smallest identifier above 0 that no timer of `hwnd` has.
+    UINT_PTR UnusedId(HWND hwnd) const;
 
     // The timer due first (the earliest set among equals), if any.
     std::optional<Timer> NextDue() const;

@@ -2,6 +2,8 @@
 #include "platform/backend/backend.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/core/fatal_error.h"
@@ -89,6 +91,20 @@ public:
         InstallAccessibleFactory();
         qApp->installEventFilter(&session_->keyboard);
         RaiseLocalXSendBuffer();
+    }
+
+    void Exiting(int status) override {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // Qt's Wayland teardown can wait for ever: an event thread told to
+            // stop just after the main thread prepared a read for it leaves
+            // that read open, and the display's destructor then waits on its
+            // second event thread, blocked behind it (seen on a busy machine,
+            // the window gone and the process left). The windows are closed
+            // and nothing is left to save: the process ends here, and the
+            // compositor lets go of the rest as the connection closes.
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
     }
 
     void Stop() override {

@@ -46,10 +46,10 @@ public:
 
     // The guide lies beside the page, under the file's own name, and opens in
     // a new tab. A browser tab has no way to take a topic, so it opens at its
-    // top.
+    // top. A tab that the browser would not open (a pop-up blocker) is a
+    // failure.
     bool OpenHelp(const std::filesystem::path& file, std::function<void()>) override {
-        page::OpenHelp(file.filename().string());
-        return true;
+        return page::OpenHelp(file.filename().string());
     }
 
     std::filesystem::path ProgramFile() const override { return kProgramFile; }

@@ -70,7 +70,9 @@ EM_JS(void, tarvelo_present, (int win, const void* pixels, int w, int h, const v
 EM_JS(int, tarvelo_measure_text, (const char* text), {
     return TarveloPage.measureText(UTF8ToString(text));
 });
-EM_JS(void, tarvelo_open_help, (const char* name), { TarveloPage.openHelp(UTF8ToString(name)); });
+EM_JS(int, tarvelo_open_help, (const char* name), {
+    return TarveloPage.openHelp(UTF8ToString(name)) ? 1 : 0;
+});
 EM_JS(void, tarvelo_announce, (const char* text), { TarveloPage.announce(UTF8ToString(text)); });
 EM_JS(void, tarvelo_program_ended, (), { TarveloPage.ended(); });
 // clang-format on
@@ -179,8 +181,8 @@ int MeasureText(std::string_view text) {
     return tarvelo_measure_text(Terminated(text).c_str());
 }
 
-void OpenHelp(std::string_view name) {
-    tarvelo_open_help(Terminated(name).c_str());
+bool OpenHelp(std::string_view name) {
+    return tarvelo_open_help(Terminated(name).c_str()) != 0;
 }
 
 void Announce(std::string_view text) {

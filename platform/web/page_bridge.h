@@ -55,7 +55,9 @@ void Present(int window, const std::uint32_t* rgba, int width, int height,
              const std::vector<RECT>& rects);
 
 int MeasureText(std::string_view text);
-void OpenHelp(std::string_view name);
+// Opens the file `name` beside the page in a new tab; false when the browser
+// opened none (its pop-up blocker may stop it).
+bool OpenHelp(std::string_view name);
 void Announce(std::string_view text);
 void ProgramEnded();
 

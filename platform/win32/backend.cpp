@@ -15,9 +15,11 @@ class Backend final : public platform::Backend {
 public:
     std::string_view Name() const override { return "win32"; }
 
-    // Drawn regions and alerts are not yet shown to UI Automation.
+    // Drawn regions and alerts through Active Accessibility (dialog_peer.cpp),
+    // announcements through UI Automation's notifications.
     Capabilities Supports() const override {
-        return {Capability::Announcements, Capability::Scaling};
+        return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
+                Capability::Scaling};
     }
 
     void Start(int&, char**, const SessionOptions&) override {

@@ -6,6 +6,7 @@
 #include "platform/core/icon.h"
 #include "platform/core/message_pump.h"
 #include "platform/framework/win_styles.h"
+#include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
 #include "platform/win32/native_window.h"
@@ -195,6 +196,17 @@ void DialogPeer::ShowIcon(HICON icon, bool big) {
         image = PixelView{pixels.pixels.data(), pixels.width, pixels.height};
     }
     native_->SetIcon(image, big);
+}
+
+void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                                std::string_view description) {
+    native_->Accessibility().SetDrawnRegion(
+        NativeDrawnRegion{id, PixelRect{rect.left, rect.top, rect.right, rect.bottom}, ToWide(name),
+                          ToWide(description)});
+}
+
+void DialogPeer::SetAlert() {
+    native_->Accessibility().SetAlert();
 }
 
 void DialogPeer::Announce(std::string_view text) {

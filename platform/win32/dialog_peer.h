@@ -32,6 +32,11 @@ public:
     bool HasFocus() const override;
     bool IsIconic() const override;
     void Center() override;
+    // Through Active Accessibility: graphics in the client area, and an
+    // alert announced as it opens (native_accessibility.h).
+    void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                        std::string_view description) override;
+    void SetAlert() override;
     // As UI Automation's notification on the dialog's window.
     void Announce(std::string_view text) override;
 

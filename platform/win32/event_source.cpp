@@ -3,11 +3,16 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 
 namespace platform::win32 {
 namespace {
 
 constexpr UINT_PTR kServeTimer = 1;
+// CreateWaitableTimerExW's flag for a high-resolution timer, as documented;
+// the toolchain's headers lack it.
+constexpr DWORD kHighResolutionTimer = 0x00000002;
 // How soon a loop of the system's is first served: a message whose handling
 // takes longer has most likely started one.
 constexpr UINT kFirstServeMs = USER_TIMER_MINIMUM;
@@ -62,10 +67,23 @@ bool MayStartLoop(UINT message) {
 
 }  // namespace
 
-EventSource::EventSource() : servant_(MakeServant(this)) {}
+EventSource::EventSource() : servant_(MakeServant(this)) {
+    constexpr DWORD kAccess = TIMER_MODIFY_STATE | SYNCHRONIZE;
+    // Older Windows (and Wine) refuse the flag: a plain timer then, which
+    // ends a wait no later than a timeout would.
+    waitTimer_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, kAccess);
+    timerKind_ = WaitTimer::HighResolution;
+    if (waitTimer_ == nullptr) {
+        waitTimer_ = CreateWaitableTimerExW(nullptr, nullptr, 0, kAccess);
+        timerKind_ = waitTimer_ != nullptr ? WaitTimer::Plain : WaitTimer::None;
+    }
+}
 
 EventSource::~EventSource() {
     DestroyWindow(static_cast<HWND>(servant_));
+    if (waitTimer_ != nullptr) {
+        CloseHandle(waitTimer_);
+    }
 }
 
 void EventSource::ProcessPending() {
@@ -116,12 +134,59 @@ void EventSource::Disarm() {
 void EventSource::WaitForEvents(std::optional<std::int64_t> timeoutMs) {
     // Sleeps until a message comes or the next timer is due: no CPU and no
     // wake-up while nothing runs.
-    const DWORD timeout =
-        timeoutMs ? static_cast<DWORD>(std::min<std::int64_t>(*timeoutMs, INFINITE - 1)) : INFINITE;
     Disarm();
-    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (timeoutMs && *timeoutMs > 0 && ArmWaitTimer(*timeoutMs)) {
+        HANDLE timer = waitTimer_;
+        const DWORD woke =
+            MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        // A wait that the timer ended has taken its signal.
+        waitTimerLeft_ = woke != WAIT_OBJECT_0;
+    } else {
+        // No timer to wait for (stopped): a wait timer left set is not
+        // waited on, so it wakes nothing.
+        const DWORD timeout =
+            timeoutMs ? static_cast<DWORD>(std::clamp<std::int64_t>(*timeoutMs, 0, INFINITE - 1))
+                      : INFINITE;
+        MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
     // The pump counts on the wait to have handled what woke it.
     ProcessPending();
+}
+
+bool EventSource::ArmWaitTimer(std::int64_t ms) {
+    if (waitTimer_ == nullptr) {
+        return false;
+    }
+    // The pump's due time is a whole millisecond of its clock: the timer is
+    // set for the start of that millisecond, not `ms` from now, which would
+    // add the fraction of a millisecond that the clock had already run.
+    const std::chrono::nanoseconds now = std::chrono::steady_clock::now().time_since_epoch();
+    const std::int64_t due =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + ms;
+    if (waitTimerLeft_) {
+        waitTimerLeft_ = false;
+        // Set for this very time by a wait that a message ended (the pump
+        // woke for the message and waits for the same timer again): waited on
+        // as it is, and a signal it gave meanwhile ends the wait at once, as
+        // it should. Most messages while running are of this kind.
+        if (due == waitTimerDueMs_) {
+            return true;
+        }
+        // Stopped, and any signal it gave taken, so that it cannot end the
+        // wait before its new time.
+        CancelWaitableTimer(waitTimer_);
+        WaitForSingleObject(waitTimer_, 0);
+    }
+    const std::int64_t left =
+        (std::chrono::milliseconds(std::min<std::int64_t>(due, INT64_MAX / 1'000'000)) - now)
+            .count();
+    LARGE_INTEGER relative;
+    relative.QuadPart = -std::max<std::int64_t>(left / 100, 1);  // in 100 ns
+    if (!SetWaitableTimer(waitTimer_, &relative, 0, nullptr, nullptr, FALSE)) {
+        return false;
+    }
+    waitTimerDueMs_ = due;
+    return true;
 }
 
 void EventSource::ServeForeignLoop() {

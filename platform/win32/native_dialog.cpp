@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_bitmap.h"
 #include "platform/win32/native_menu.h"
 
@@ -61,10 +62,17 @@ std::wstring FaceFor(const std::wstring& face) {
 }  // namespace
 
 NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog* owner)
-    : layout_(layout), owner_(owner) {
+    : layout_(layout), owner_(owner), accessibility_(std::make_unique<NativeAccessibility>(*this)) {
     faceBrush_ = CreateSolidBrush(kFaceColour);
     EmptyTemplate dialog{};
-    // WS_CLIPCHILDREN: the surface is shown around the controls, never over them.
+    // WS_CLIPCHILDREN, although the program's templates leave it out so that
+    // no control clips away what the program draws on the dialog. Here the
+    // kept surface covers the whole client area, the pixels under the
+    // controls too, and each tick shows its changed rectangles through GetDC,
+    // outside any paint: unclipped, that would paint the surface's grey over
+    // the controls, which nothing then repaints. No control lies over a strip
+    // (a backend test checks it), so the clipping hides nothing the program
+    // draws, as the templates intend.
     dialog.header.style =
         (layout.style & ~static_cast<DWORD>(WS_VISIBLE | DS_SETFONT)) | WS_CLIPCHILDREN;
     dialog.header.dwExtendedStyle = layout.exStyle;
@@ -83,19 +91,23 @@ NativeDialog::NativeDialog(const NativeDialogLayout& layout, const NativeDialog*
     }
     const UINT dpi = GetDpiForWindow(H(window_));
     scale_ = std::max(1, static_cast<int>((dpi + 48) / 96));
-    MakeFont();
+    UseFontForScale();
     SizeClient();
 }
 
 NativeDialog::~NativeDialog() {
     if (window_ != nullptr) {
-        SetWindowLongPtrW(H(window_), DWLP_USER, 0);
-        DestroyWindow(H(window_));  // the controls and the menu bar go with it
+        SetWindowLongPtrW(H(window_), DWLP_USER, 0);  // no message reaches this object now
     }
+    // Clients still holding the client area's object hear that it has gone.
+    accessibility_.reset();
     for (Control& control : controls_) {
         if (control.bitmap != nullptr) {
-            DeleteObject(control.bitmap);
+            SetPicture(control, nullptr);
         }
+    }
+    if (window_ != nullptr) {
+        DestroyWindow(H(window_));  // the controls and the menu bar go with it
     }
     for (void* icon : icons_) {
         if (icon != nullptr) {
@@ -108,17 +120,25 @@ NativeDialog::~NativeDialog() {
     DeleteObject(faceBrush_);
 }
 
-void NativeDialog::MakeFont() {
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
+void* NativeDialog::NewFont() const {
     const int pointSize = layout_.font.pointSize > 0 ? layout_.font.pointSize : 8;
-    font_ = CreateFontW(-MulDiv(pointSize, 96 * scale_, 72), 0, 0, 0,
-                        layout_.font.weight > 0 ? layout_.font.weight : FW_NORMAL,
-                        layout_.font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, FaceFor(layout_.font.face).c_str());
+    return CreateFontW(-MulDiv(pointSize, 96 * scale_, 72), 0, 0, 0,
+                       layout_.font.weight > 0 ? layout_.font.weight : FW_NORMAL,
+                       layout_.font.italic ? TRUE : FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, FaceFor(layout_.font.face).c_str());
+}
+
+void NativeDialog::UseFontForScale() {
+    void* previous = font_;
+    font_ = NewFont();
     SendMessageW(H(window_), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    for (Control& control : controls_) {
+        SendMessageW(H(control.window), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    if (previous != nullptr) {
+        DeleteObject(previous);
+    }
 }
 
 void NativeDialog::SizeClient() {
@@ -173,16 +193,30 @@ NativeWindow NativeDialog::AddControl(const NativeControlLayout& layout) {
         SetWindowPos(control, H(controls_.back().window), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    controls_.push_back(Control{control, layout, nullptr});
-    // The picture's pixels belong to the caller; the control keeps a copy.
-    controls_.back().layout.picture = PixelView{};
+    // The picture's pixels belong to the caller; the control keeps a copy,
+    // to make its bitmap again at another scale.
+    controls_.push_back(Control{control, layout, nullptr, KeptImage::Of(layout.picture)});
     Control& added = controls_.back();
-    if (layout.picture.pixels != nullptr) {
-        added.bitmap = MakeBitmap(layout.picture, scale_);
-        SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(added.bitmap));
+    added.layout.picture = PixelView{};
+    if (!added.picture.pixels.empty()) {
+        SetPicture(added, MakeBitmap(added.picture.View(), scale_));
     }
     PlaceControl(added);
     return control;
+}
+
+void NativeDialog::SetPicture(Control& control, void* bitmap) {
+    const auto shown = reinterpret_cast<HBITMAP>(SendMessageW(
+        H(control.window), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+    // A bitmap with alpha is copied by the control (common controls 6), and
+    // the copy is what it hands back: that is ours to delete as well.
+    if (shown != nullptr && shown != control.bitmap) {
+        DeleteObject(shown);
+    }
+    if (control.bitmap != nullptr) {
+        DeleteObject(control.bitmap);
+    }
+    control.bitmap = bitmap;
 }
 
 void NativeDialog::PlaceControl(Control& control) {
@@ -252,23 +286,20 @@ void NativeDialog::Present(const PixelView& pixels, const std::vector<PixelRect>
 }
 
 void NativeDialog::SetIcon(const PixelView& image, bool big) {
-    HICON icon = nullptr;
-    if (HBITMAP colour = MakeBitmap(image, 1)) {
-        // The alpha of a 32-bit colour bitmap says what is transparent; the
-        // mask is there because an icon must have one.
-        HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, nullptr);
-        ICONINFO info{TRUE, 0, 0, mask, colour};
-        icon = CreateIconIndirect(&info);
-        DeleteObject(mask);
-        DeleteObject(colour);
-    }
-    SendMessageW(H(window_), WM_SETICON, big ? ICON_BIG : ICON_SMALL,
+    iconImages_[big ? 1 : 0] = KeptImage::Of(image);
+    ShowIcon(big ? 1 : 0);
+}
+
+void NativeDialog::ShowIcon(int slot) {
+    // Each pixel a square of the scale, as the strips and the pictures are.
+    HICON icon = MakeIcon(iconImages_[slot].View(), scale_);
+    SendMessageW(H(window_), WM_SETICON, slot == 1 ? ICON_BIG : ICON_SMALL,
                  reinterpret_cast<LPARAM>(icon));
-    void*& slot = icons_[big ? 1 : 0];
-    if (slot != nullptr) {
-        DestroyIcon(static_cast<HICON>(slot));
+    // The window has the new one before the old one goes.
+    if (icons_[slot] != nullptr) {
+        DestroyIcon(static_cast<HICON>(icons_[slot]));
     }
-    slot = icon;
+    icons_[slot] = icon;
 }
 
 void NativeDialog::Center() {
@@ -308,10 +339,17 @@ int NativeDialog::ClientHeight() const {
 }
 
 void NativeDialog::LayOut() {
-    MakeFont();
+    UseFontForScale();
     for (Control& control : controls_) {
-        SendMessageW(H(control.window), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (!control.picture.pixels.empty()) {
+            SetPicture(control, MakeBitmap(control.picture.View(), scale_));
+        }
         PlaceControl(control);
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+        if (icons_[slot] != nullptr) {
+            ShowIcon(slot);
+        }
     }
 }
 
@@ -370,6 +408,17 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
                 events_->OnHelpRequest();
             }
             return TRUE;
+        case WM_GETOBJECT: {
+            long long answer = 0;
+            handled = accessibility_->AnswerGetObject(wParam, lParam, answer);
+            return answer;
+        }
+        case WM_WINDOWPOSCHANGED:
+            if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) {
+                accessibility_->OnShown();
+            }
+            handled = false;  // the dialog manager's handling goes on
+            return 0;
         case WM_DPICHANGED: {
             // Moved to a screen of another scale: everything at the new one.
             scale_ = std::max(1, static_cast<int>((HIWORD(wParam) + 48) / 96));
@@ -378,7 +427,7 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
             SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             SizeClient();
-            InvalidateRect(window, nullptr, FALSE);
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
             return 0;
         }
         default:

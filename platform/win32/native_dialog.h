@@ -4,11 +4,14 @@
 // pixel places, its menu bar, and the kept client surface shown with DIBs.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/win32/native_types.h"
 
 namespace platform::win32 {
+
+class NativeAccessibility;
 
 class NativeDialog {
 public:
@@ -39,6 +42,8 @@ public:
     // Client pixels (at 96 dpi) of the window now.
     int ClientWidth() const;
     int ClientHeight() const;
+    // What assistive technology gets of the client area beyond the controls.
+    NativeAccessibility& Accessibility() { return *accessibility_; }
 
     // For the window procedure.
     long long Handle(unsigned message, unsigned long long wParam, long long lParam, bool& handled);
@@ -47,12 +52,23 @@ private:
     struct Control {
         NativeWindow window;
         NativeControlLayout layout;
-        void* bitmap;  // of a picture, owned
+        void* bitmap;       // of a picture, owned
+        KeptImage picture;  // what the bitmap shows, at scale 1
     };
-    void MakeFont();
+    // Hands the dialog and every control the font for the scale now, and
+    // only then deletes the one they had, which they draw with until then.
+    void UseFontForScale();
+    void* NewFont() const;
+    // Everything at the scale now: the font, the pictures, the icons, the
+    // controls' places.
     void LayOut();
     void SizeClient();
     void PlaceControl(Control& control);
+    // Gives a picture control `bitmap` (which may be null), then deletes the
+    // one it showed.
+    void SetPicture(Control& control, void* bitmap);
+    // The caption's icon of a slot (0 small, 1 big) made at the scale now.
+    void ShowIcon(int slot);
     void Blit(void* dc, const PixelView& view, PixelRect area) const;
 
     DialogEvents* events_ = nullptr;
@@ -64,8 +80,10 @@ private:
     void* font_ = nullptr;
     void* faceBrush_ = nullptr;
     void* icons_[2] = {nullptr, nullptr};  // small, big
+    KeptImage iconImages_[2];
     int scale_ = 1;
     std::vector<Control> controls_;
+    std::unique_ptr<NativeAccessibility> accessibility_;
 };
 
 }  // namespace platform::win32

@@ -5,9 +5,13 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "platform/win32/native_com.h"
+
 namespace platform::win32 {
 
 bool OpenWithShell(const std::wstring& file) {
+    // The shell may hand the file to extensions of its own that need COM.
+    UseComOnThisThread();
     // Documented: a value above 32 means success.
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));

@@ -4,6 +4,7 @@
 // the same spelling differ). Only standard types here, so that both include it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,28 @@ struct PixelView {
     const std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
+};
+
+// A copy of such pixels, for a window that makes bitmaps of them again at
+// another scale after the caller's have gone.
+struct KeptImage {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+
+    static KeptImage Of(const PixelView& view) {
+        KeptImage kept;
+        if (view.pixels != nullptr && view.width > 0 && view.height > 0) {
+            kept.pixels.assign(view.pixels,
+                               view.pixels + static_cast<std::size_t>(view.width) * view.height);
+            kept.width = view.width;
+            kept.height = view.height;
+        }
+        return kept;
+    }
+    PixelView View() const {
+        return pixels.empty() ? PixelView{} : PixelView{pixels.data(), width, height};
+    }
 };
 
 struct NativeMenuItem {

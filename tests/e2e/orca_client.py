@@ -45,6 +45,31 @@ QUIET = 0.4  # seconds without a line from Orca: it has said all it will
 KEY_WAIT = 20.0  # seconds for Orca to handle a key; milliseconds when idle
 
 
+def alone():
+    """What Orca starts under so that it sees no other Orca of this user: one
+    running already (the user's own, or another test's) makes a new one end
+    at once. In a process namespace of its own, with /proc showing only that,
+    it looks for others and finds none; the namespace ends with it, taking
+    anything it started along. Where no namespace can be made, the test
+    fails at once if another Orca runs."""
+    command = ["unshare", "--pid", "--mount-proc", "--kill-child=SIGTERM"]
+    if os.geteuid() != 0:
+        command.insert(1, "--map-current-user")
+    try:
+        if subprocess.run(command + ["true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return command
+    except OSError:
+        pass
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.split()
+    if others:
+        sys.exit("another Orca of this user runs (process %s), and without a process "
+                 "namespace of its own (unshare) the test's Orca would end at once"
+                 % ", ".join(others))
+    return []
+
+
 class Orca:
     def __init__(self, debug):
         self.debug = debug
@@ -55,7 +80,7 @@ class Orca:
                            GSETTINGS_BACKEND="memory",  # its settings, kept in memory
                            SPEECHD_CMD="/bin/false")     # no speech server is started
         self.process = subprocess.Popen(
-            ["orca", "--debug-file=" + path, "--disable", "braille"],
+            alone() + ["orca", "--debug-file=" + path, "--disable", "braille"],
             env=environment, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.set_blocking(self.master, False)
@@ -98,9 +123,17 @@ class Orca:
     def wait(self, condition, timeout):
         end = time.monotonic() + timeout
         while not condition():
-            if time.monotonic() >= end:
-                return False
+            if time.monotonic() >= end or self.ended():
+                return condition()
             self.read(0.05)
+        return True
+
+    def ended(self):
+        """Orca has ended, and all it wrote has been read."""
+        if self.process.poll() is None:
+            return False
+        while self.read(0):
+            pass
         return True
 
     def settle(self):
@@ -209,6 +242,8 @@ def main():
         print("%s: %s: %s" % ("ok" if heard else "NOT HEARD", name, said))
         if not heard:
             print("expected to hear: %s" % " | ".join(expected), file=sys.stderr)
+            if orca.ended():
+                print("Orca ended with status %d" % orca.process.returncode, file=sys.stderr)
         return heard
 
     try:

@@ -3,7 +3,8 @@
 # drive it and end it more than once. Sourced after `set -euo pipefail`; sources
 # x_session.sh, whose x_session_start the caller runs first. The same works in
 # a Wayland session (wayland_session.sh, sourced after this file) but for
-# frame_of and click_close_box, which are the X window manager's.
+# frame_of and click_close_box, which are the X window manager's; that file
+# adds the checks which ask the compositor (dialog_disabled among them).
 #
 # At a scale above 1 (a high-density screen; set scale before program_start)
 # each client pixel is a square of scale x scale screen pixels.
@@ -14,6 +15,7 @@
 #       the strips to hold still on screen, which gives the client origin in
 #       screen pixels (ox, oy);
 #   click <x> <y>                 a click at a client pixel of the main dialog;
+#   focus_load_impedance          the keyboard focus to the load impedance box;
 #   open_file_menu                Alt+F, and under Wayland until the menu shows;
 #   press_start                   clicks Start, noting the time and the frame
 #                                 counter, so that frame_shown knows which
@@ -44,9 +46,7 @@
 #     about_has_keyboard          the About box has the keyboard, so that
 #                                 keys meant for it do not reach the main
 #                                 dialog;
-#     dialog_enabled / _disabled  the main dialog's labels are drawn enabled /
-#                                 disabled, as while a box of its is open
-#                                 (one under the About box is not looked at).
+#     dialog_enabled              the main dialog's labels are drawn enabled.
 
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
@@ -62,7 +62,6 @@ readonly strips_area=(24 49 425 400)
 : "${scale:=1}"
 # How long program_start waits for the window, and again for the strips.
 : "${program_start_seconds:=30}"
-pointer_rest=()
 
 # shellcheck disable=SC2034 # window, ox and oy are for the caller
 program_start() {
@@ -100,11 +99,29 @@ program_origin_settled() {
 
 # No --sync: it would wait for a motion that does not come when the pointer is
 # already there; the server handles the move and the click in order anyway.
-# At a scale, the middle of the pixel's square. Where the pointer shows in
-# captures (Weston draws it into its output), it goes out of the way after.
+# At a scale, the middle of the pixel's square. Under Wayland the press waits
+# for the compositor to draw its pointer there (pointer_click).
 click() {
-    xdotool mousemove $((ox + scale * $1 + scale / 2)) $((oy + scale * $2 + scale / 2)) click 1 \
-        "${pointer_rest[@]}"
+    local x=$((ox + scale * $1 + scale / 2)) y=$((oy + scale * $2 + scale / 2))
+    if [[ $session_display == wayland ]]; then
+        pointer_click "$x" "$y"
+    else
+        xdotool mousemove "$x" "$y" click 1
+    fi
+}
+
+# The load impedance box takes the keyboard focus: under X a click into it;
+# under Wayland Tab from Start, which has the focus as the dialog opens, once
+# the compositor has handed the dialog the keyboard (keys before it are lost).
+# The click is not what a test is for there, and a place in the box would be
+# judged by the text cursor's picture, not the arrow's (pointer_click).
+focus_load_impedance() {
+    if [[ $session_display == wayland ]]; then
+        seen "before Tab to the load impedance box" keyboard_back
+        xdotool key Tab
+    else
+        click "$edit_x" "$edit_y"
+    fi
 }
 
 # Alt+F: the File menu opens. Under Wayland the keys are held until the menu
@@ -329,40 +346,19 @@ about_has_keyboard() {
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
 
-# Two labels far apart, "<x> <y> <width> <height>" in client pixels: "V+"
-# (443..463 x 91..106) and "Zo" (42..62 x 419..431). Enabled, a label has
-# black pixels; drawn disabled, none.
-readonly dialog_labels=("443 91 21 16" "42 419 21 13")
+# Four labels far apart, "<name>:<x> <y> <width> <height>" in
+# client pixels, out of the File menu's reach. Enabled, a label has black
+# pixels; drawn disabled, none.
+readonly dialog_labels=("V+:443 91 21 16" "V-:443 218 20 20" "Zo:42 419 21 13" "Vmax:381 419 30 16")
 label_black() { # <capture> <x> <y> <width> <height>
     [[ $(convert "$1" \
         -crop "$((scale * $4))x$((scale * $5))+$((ox + scale * $2))+$((oy + scale * $3))" \
         +repage -colorspace Gray -format '%[fx:minima]' info:) == 0 ]]
 }
-# The About box that notice_shown found in the same capture covers the
-# label: the box reaches 18 pixels left of its notice's left edge, 342 right
-# of it, 170 above its top and 101 below. (A compositor may place the box
-# anywhere, Weston's at random; it cannot cover both labels.)
-under_about_box() { # <x> <y> <width> <height>
-    [[ -n ${notice_at:-} ]] || return 1
-    local notice_x notice_y left top
-    read -r notice_x notice_y <<<"$notice_at"
-    left=$((ox + scale * $1)) top=$((oy + scale * $2))
-    ((left + scale * $3 > notice_x - scale * 18 && left < notice_x + scale * 342 &&
-        top + scale * $4 > notice_y - scale * 170 && top < notice_y + scale * 101))
-}
 # shellcheck disable=SC2086 # a label's rectangle is four words
 dialog_enabled() {
     local label
     for label in "${dialog_labels[@]}"; do
-        label_black "$1" $label || return 1
+        label_black "$1" ${label#*:} || { seen_detail="${label%%:*} is drawn disabled" && return 1; }
     done
-}
-# shellcheck disable=SC2086 # a label's rectangle is four words
-dialog_disabled() {
-    local label
-    for label in "${dialog_labels[@]}"; do
-        under_about_box $label && continue
-        label_black "$1" $label && return 1
-    done
-    return 0
 }

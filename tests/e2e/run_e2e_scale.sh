@@ -71,7 +71,7 @@ run_case() {
     program_start "$program" "$checker" "$@"
     [[ $desktop == x11 ]] && check_window_size "$what"
     if [[ $run == whole ]]; then
-        click "$edit_x" "$edit_y"
+        focus_load_impedance
         xdotool type --delay 20 "$load_impedance"
         press_start
         rm -f "$work"/strips*.ppm

@@ -57,7 +57,7 @@ strips_back() {
 
 start_running() {
     program_start "$program" "$checker"
-    click "$edit_x" "$edit_y"
+    focus_load_impedance
     xdotool type --delay 20 "$load_impedance"
     press_start
     seen "after Start" frame_shown
@@ -107,7 +107,7 @@ program_ended_well "Escape"
 # --- Enter in the load impedance box.
 echo "Enter in the load impedance box"
 program_start "$program" "$checker"
-click "$edit_x" "$edit_y"
+focus_load_impedance
 xdotool key Return
 program_ended_well "Enter in the load impedance box"
 

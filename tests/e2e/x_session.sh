@@ -20,7 +20,7 @@
 # 200 %); programs started afterwards read it.
 #
 # With TARVELO_E2E_KEEP=<directory>, a failing test leaves a copy of $work
-# there: its captures and logs.
+# there: its captures and logs, and the screen at the failure (at-failure.png).
 #
 # Also defined: fail <message>, poll <seconds> <command...>, screen <name>
 # (a capture of the whole screen as $work/<name>.ppm) and, for program_pid,
@@ -109,6 +109,8 @@ x_session_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 fail() {
     echo "$x_session_name: $*" >&2
     if [[ -n ${TARVELO_E2E_KEEP:-} ]]; then
+        # The screen as the failure left it, beside the captures the checks took.
+        import -silent -window root "$work/at-failure.png" 2>/dev/null || true
         cp -r "$work" "$TARVELO_E2E_KEEP" && echo "the work directory is kept in $TARVELO_E2E_KEEP" >&2
     fi
     local log

@@ -166,13 +166,16 @@ TEST(ExportedFrames, TheStripsAreTheRegionsTheProgramDeclaresAndTheirSizeIsDocum
 TEST(ExportedFrames, TheReadoutsShowWhatAPressShows) {
     ResetProgramState();
     std::string zl, gammaText, button;
+    int seen = 0;
     tarvelo_export::FrameHandlers handlers;
     handlers.onFrame = [&](int, const platform::Surface&) {
+        ++seen;
         zl = platform::testing::Main().Text(IDC_ZL_VALUE);
         gammaText = platform::testing::Main().Text(IDC_GAMMA_VALUE);
         button = platform::testing::Main().Text(IDC_START);
     };
-    tarvelo_export::RecordFrames({"12.7", false, false, 1, 1}, handlers);
+    ASSERT_TRUE(tarvelo_export::RecordFrames({"12.7", false, false, 1, 1}, handlers));
+    EXPECT_EQ(seen, 1);
     EXPECT_EQ(zl, "12.7");  // echoed as typed; the load is 12
     EXPECT_EQ(gammaText, "-0.7241");
     EXPECT_EQ(button, "Stop");

@@ -1,4 +1,5 @@
-// Frames recorded by the export's recorder, for the tests.
+// Frames recorded by the export's recorder, for the tests: every frame from
+// first to last, in order, or the calling test fails.
 #pragma once
 
 #include <string>

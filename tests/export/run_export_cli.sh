@@ -105,6 +105,27 @@ synced=$(grep -c 'fsync(.*= 0' strace.txt || true)
 ((synced >= 4)) || fail "$synced fsync calls for a sequence of 4 frames"
 rm -r strace.txt synced
 
+# An export renamed into place is synced with the directory that holds it, so
+# that the new name survives a crash as its contents do: a new file, a
+# replaced one and a new sequence.
+synced_in_place() { # <name> <export arguments...>
+    local name=$1
+    shift
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        strace -f -y -e trace=fsync,rename,renameat,renameat2 -o strace.txt "$exporter" "$@" ||
+        fail "export under strace: $*"
+    awk -v directory="<$(pwd -P)>" -v name="\"$name\"" '
+        /rename/ && index($0, name) && / = 0$/ { renamed = 1; next }
+        renamed && /fsync\(/ && index($0, directory) && / = 0$/ { synced = 1 }
+        END { exit !synced }' strace.txt ||
+        fail "$name was not synced with its directory after the rename: $(grep -E 'rename|fsync' strace.txt)"
+    rm strace.txt
+}
+synced_in_place a.gif --load 100 --frames 2 -o a.gif
+synced_in_place a.gif --load 75 --frames 2 -o a.gif
+synced_in_place sequence --load 100 --frames 2 -o sequence/
+rm -r a.gif sequence
+
 # A session that cannot start (here: no platform plugin, through a qt.conf
 # beside a copy of the program) fails with status 1 and Qt's message, not
 # by an abort, and leaves nothing behind.

@@ -13,7 +13,9 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "export/earlier_frames.h"
 #include "export/export_error.h"
 #include "export/exporter.h"
 #include "export/fatal_error.h"
@@ -120,6 +122,53 @@ TEST_F(ExportTarget, AFrameNameTakenWhileExportingReplacesNothing) {
     EXPECT_EQ(Read(frames + "/frame-00001.png"), "earlier");
     EXPECT_EQ(Read(frames + "/frame-00002.png"), "mine");
     EXPECT_EQ(Names(root_.string()), std::set<std::string>{"frames"});
+}
+
+// Another program writes a frame under the name of an earlier one while the
+// replacement has it set aside: the export fails, and the earlier frame,
+// which cannot go back under its name, is kept where the message says.
+TEST_F(ExportTarget, AnEarlierFrameThatCannotGoBackIsKept) {
+    const std::string frames = Path("frames");
+    fs::create_directory(frames);
+    Write(frames + "/frame-00001.png", "earlier 1");
+    Write(frames + "/frame-00002.png", "earlier 2");
+    std::string message;
+    {
+        StagedOutput staged(Resolve(frames));
+        Write(staged.PathInside("frame-00001.png"), "new");
+        Write(staged.PathInside("frame-00002.png"), "new");
+        tarvelo_export::EarlierFrames::afterSettingAside = [&] {
+            Write(frames + "/frame-00001.png", "mine");
+        };
+        try {
+            staged.Commit();
+            ADD_FAILURE() << "the replacement went through";
+        } catch (const ExportError& error) {
+            message = error.what();
+        }
+        tarvelo_export::EarlierFrames::afterSettingAside = nullptr;
+    }
+    EXPECT_EQ(Names(frames), (std::set<std::string>{"frame-00001.png", "frame-00002.png"}));
+    EXPECT_EQ(Read(frames + "/frame-00001.png"), "mine");
+    EXPECT_EQ(Read(frames + "/frame-00002.png"), "earlier 2");
+
+    // The earlier frame 1 is still somewhere, and the message says where;
+    // beside the directory stays only the staging directory that holds it.
+    std::vector<std::string> holding;
+    std::set<std::string> beside;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+        if (entry.is_regular_file() && entry.path().parent_path() != fs::path(frames)) {
+            beside.insert(entry.path().string());
+            if (Read(entry.path().string()) == "earlier 1") {
+                holding.push_back(entry.path().string());
+            }
+        }
+    }
+    ASSERT_EQ(holding.size(), 1u) << message;
+    EXPECT_NE(message.find("is kept as '" + holding[0] + "'"), std::string::npos) << message;
+    EXPECT_EQ(message.find("nothing was replaced"), std::string::npos) << message;
+    EXPECT_EQ(beside, std::set<std::string>{holding[0]});
+    EXPECT_EQ(Names(root_.string()).size(), 2u);
 }
 
 TEST_F(ExportTarget, AReplacedFileKeepsItsMode) {

@@ -144,6 +144,38 @@ TEST_F(Dialogs, TimersGoAwayWithTheirWindow) {
     EXPECT_EQ(dialog.timerTicks, ticks);
 }
 
+// A timer set without an identifier gets one that no timer of its window
+// has: what SetTimer returns is what its WM_TIMER messages carry and what
+// KillTimer takes, and the window's other timers go on as they were.
+TEST_F(Dialogs, ATimerSetWithoutAnIdentifierGetsOneOfItsOwn) {
+    Script script;
+    script.Then([&] {
+        const UINT_PTR alone = dialog.SetTimer(0, 100, nullptr);
+        EXPECT_NE(alone, 0u);
+        dialog.log.clear();
+        Clock().Advance(100);
+        EXPECT_EQ(dialog.log, std::vector<std::string>{"timer " + std::to_string(alone)});
+        EXPECT_TRUE(dialog.KillTimer(alone));
+        EXPECT_FALSE(dialog.KillTimer(alone));
+
+        ASSERT_EQ(dialog.SetTimer(1, 85, nullptr), 1u);
+        const UINT_PTR second = dialog.SetTimer(0, 100, nullptr);
+        EXPECT_NE(second, 0u);
+        EXPECT_NE(second, 1u);
+        dialog.log.clear();
+        Clock().Advance(100);
+        EXPECT_EQ(dialog.log,
+                  (std::vector<std::string>{"timer 1", "timer " + std::to_string(second)}));
+        EXPECT_TRUE(dialog.KillTimer(second));
+        dialog.log.clear();
+        Clock().Advance(170);
+        EXPECT_EQ(dialog.log, (std::vector<std::string>{"timer 1", "timer 1"}));
+        EXPECT_TRUE(dialog.KillTimer(1));
+        Active().Press("Escape");
+    });
+    Run(script);
+}
+
 TEST_F(Dialogs, GetWindowTextKeepsAtMostOneLessThanTheBuffer) {
     Script script;
     script.Then([&] {

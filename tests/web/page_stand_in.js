@@ -29,7 +29,7 @@ globalThis.TarveloPage = (() => {
     setDrawnRegion: () => {},
     present: () => {},
     measureText: (text) => 6 * text.length,
-    openHelp: () => {},
+    openHelp: () => true,  // a tab opened
     announce: () => {},
     ended: () => {},
     // For the test: what the control was last told.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build in headless Chromium: tests/web/run_web_e2e.sh <served folder>
-# <check_strips>. Installs the test's driver from npm's registry by its lockfile
-# (puppeteer-core, which drives Debian's Chromium and downloads no browser);
+# <check_strips>. Installs the test's driver and checker from npm's registry by
+# its lockfile (puppeteer-core, which drives Debian's Chromium and downloads no
+# browser, and axe-core);
 # the test starts its own web server and browser and stops them again.
 set -euo pipefail
 [[ $# -eq 2 ]] || { echo "usage: $0 <served folder> <check_strips>" >&2; exit 2; }

@@ -90,26 +90,58 @@ TEST_F(AnnouncementTest, NothingIsRaisedForAnEmptyTextOrWithoutListeners) {
     EXPECT_EQ(n.liveProviders, 0);
 }
 
-// Older Windows lacks the function, or the library: the program goes on, silent.
+// Older Windows lacks the library, or the function in it: nothing goes out,
+// and the dialog announces as before once a library is there again.
 TEST_F(AnnouncementTest, AMissingLibrarySaysNothingAndBreaksNothing) {
-    NativeAnnouncer missing(L"C:\\nowhere\\uiautomationcore.dll");
-    EXPECT_FALSE(missing.Available());
-    EXPECT_FALSE(missing.Announce(Native(), L"Start"));
-    NativeAnnouncer::UseLibrary(L"C:\\nowhere\\uiautomationcore.dll");
-    hwnd_->Dialog().Announce("Start");
-    EXPECT_TRUE(hwnd_->IsEnabled());
+    struct Case {
+        const char* what;
+        const wchar_t* library;
+    };
+    for (const Case& c : {Case{"no library", L"C:\\nowhere\\uiautomationcore.dll"},
+                          Case{"a library without the functions", L"kernel32.dll"}}) {
+        SCOPED_TRACE(c.what);
+        NativeAnnouncer lacking(c.library);
+        EXPECT_FALSE(lacking.Available());
+        EXPECT_FALSE(lacking.Announce(Native(), L"Start"));
+        NativeAnnouncer::UseLibrary(c.library);
+        EXPECT_FALSE(NativeAnnouncer::Shared().Available());
+        probe::ResetStandIn(true);
+        hwnd_->Dialog().Announce("Start");
+        EXPECT_EQ(probe::ReadStandIn().calls, 0);
+
+        NativeAnnouncer::UseLibrary(probe::StandInLibrary());
+        hwnd_->Dialog().Announce("Stop");
+        const probe::Notification n = probe::ReadStandIn();
+        EXPECT_EQ(n.calls, 1);
+        EXPECT_EQ(n.window, Native());
+        EXPECT_EQ(n.text, L"Stop");
+        EXPECT_EQ(n.liveProviders, 0);
+    }
 }
 
 // Whether the system's library has the function and a client listens depends
-// on the system (Wine 8 here); the call must not harm the dialog either way.
+// on the system (Wine 8 here). The dialog's announcement goes to that library
+// and to no other; a call that cannot go out says so; and the dialog
+// announces as before afterwards.
 TEST_F(AnnouncementTest, TheSystemsLibraryIsCalledSafely) {
     NativeAnnouncer::UseLibrary({});
     hwnd_->Dialog().Announce("Stop. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429");
+    EXPECT_EQ(probe::ReadStandIn().calls, 0);
     NativeAnnouncer system;
-    system.Announce(Native(), L"Start");
-    std::printf("system UI Automation notification: %s\n",
-                system.Available() ? "available" : "missing");
-    EXPECT_TRUE(hwnd_->IsEnabled());
+    const bool raised = system.Announce(Native(), L"Start");
+    if (!system.Available()) {
+        EXPECT_FALSE(raised);
+    }
+    std::printf("system UI Automation notification: %s, %s\n",
+                system.Available() ? "available" : "missing", raised ? "raised" : "not raised");
+
+    NativeAnnouncer::UseLibrary(probe::StandInLibrary());
+    hwnd_->Dialog().Announce("Start");
+    const probe::Notification n = probe::ReadStandIn();
+    EXPECT_EQ(n.calls, 1);
+    EXPECT_EQ(n.window, Native());
+    EXPECT_EQ(n.text, L"Start");
+    EXPECT_EQ(n.liveProviders, 0);
 }
 
 }  // namespace

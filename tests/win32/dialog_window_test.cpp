@@ -4,46 +4,17 @@
 // manager's tab order, the menu bar, and the single-byte texts at the wide API.
 #include <gtest/gtest.h>
 
+#include "animation/CWaveDlg.h"
+#include "dialog_fixture.h"
 #include "native_probe.h"
 #include "platform/core/control_wrapper.h"
 #include "platform/core/dialog_units.h"
-#include "platform/core/dialog_windows.h"
-#include "platform/framework/resources.h"
 #include "platform/framework/win_styles.h"
-#include "platform/win32/control_peer.h"
-#include "platform/win32/dialog_peer.h"
-#include "platform/win32/native_dialog.h"
 #include "res/resource.h"
 
 namespace {
 
-using platform::win32::ControlPeer;
-using platform::win32::DialogPeer;
-
-class DialogWindowTest : public ::testing::Test {
-protected:
-    void Open(int id) {
-        dialogTemplate_ = platform::FindDialogTemplate(id);
-        ASSERT_NE(dialogTemplate_, nullptr);
-        hwnd_ = platform::CreateDialogWindow(*dialogTemplate_, nullptr);
-        ASSERT_NE(hwnd_, nullptr);
-    }
-    void TearDown() override {
-        if (hwnd_ != nullptr) {
-            platform::DestroyDialogWindow(hwnd_);
-        }
-    }
-    void* Native() const { return dynamic_cast<DialogPeer*>(hwnd_)->Native().Window(); }
-    void* NativeControl(int id) const {
-        return dynamic_cast<ControlPeer*>(hwnd_->Dialog().FindControl(id))->Native();
-    }
-    void* NativeControlAt(std::size_t index) const {
-        return dynamic_cast<ControlPeer*>(hwnd_->Dialog().Controls()[index].get())->Native();
-    }
-
-    const platform::DialogTemplate* dialogTemplate_ = nullptr;
-    HWND hwnd_ = nullptr;
-};
+using DialogWindowTest = DialogFixture;
 
 probe::Rect Expected(const platform::ControlTemplate& c) {
     using platform::DialogUnitsToPixelsX;
@@ -80,6 +51,21 @@ TEST_F(DialogWindowTest, ThePictureTakesItsBitmapsSize) {
         EXPECT_EQ(place.bottom - place.top, 40);
         EXPECT_EQ(place.left, Expected(controls[i]).left);
         EXPECT_EQ(place.top, Expected(controls[i]).top);
+    }
+}
+
+// The dialog clips its children (WS_CLIPCHILDREN, which the template leaves
+// out), so that showing the kept surface never paints over a control: that
+// hides nothing of the strips only while no control lies over them.
+TEST_F(DialogWindowTest, NoControlLiesOverAStrip) {
+    Open(IDD_WAVE_DIALOG);
+    const RECT strips = CWaveDlg::StripsBounds();
+    for (std::size_t i = 0; i < dialogTemplate_->controls.size(); ++i) {
+        SCOPED_TRACE(std::string(dialogTemplate_->controls[i].text));
+        const probe::Rect c = probe::PlaceInParent(NativeControlAt(i));
+        const bool apart = c.right <= strips.left || c.left >= strips.right ||
+                           c.bottom <= strips.top || c.top >= strips.bottom;
+        EXPECT_TRUE(apart);
     }
 }
 

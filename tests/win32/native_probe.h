@@ -37,6 +37,43 @@ Rect BitmapSize(void* control);
 // Whether the window itself has WS_VISIBLE, and whether WS_DISABLED.
 bool HasVisibleStyle(void* window);
 bool HasDisabledStyle(void* window);
+// The direct children of a window, in the order it keeps them.
+std::vector<void*> Children(void* window);
+
+// The font that a window draws its text with (WM_GETFONT).
+struct Font {
+    bool live;   // a font object that exists
+    int height;  // its LOGFONT height: minus the character height in pixels
+};
+Font FontOf(void* window);
+
+// Tells a window that it is now on a screen of `dpi` dots per inch, with
+// the rectangle the system would suggest: its own, from its top left corner,
+// scaled by the new dpi over the old.
+void ChangeDpi(void* window, int oldDpi, int newDpi);
+
+// Watches the WM_SETFONT messages that `windows` get until it is stopped.
+// Each is a hand-over at which the window still has the font it drew with
+// until then: healthy when that font still exists and is not the one being
+// handed over (a font deleted before, whose handle a new font has taken).
+void WatchFontHandOvers(const std::vector<void*>& windows);
+struct HandOvers {
+    int count;
+    int unhealthy;
+};
+HandOvers StopWatchingFontHandOvers();
+
+// The big or the small icon of a window's caption (WM_GETICON): its size,
+// and for each pixel, top row first, whether its mask says transparent.
+struct IconPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> transparent;
+};
+IconPicture IconOf(void* window, bool big);
+// Whether a handle is still an icon the system knows.
+bool IsLiveIcon(void* icon);
+void* IconHandle(void* window, bool big);
 
 }  // namespace probe
 

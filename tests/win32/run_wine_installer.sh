@@ -42,7 +42,7 @@ prefix_files() {
 prefix_files before
 
 wine "$installer" /S
-wineserver -w
+wine_prefix_wait "the silent install"
 for file in tarvelo.exe tarvelo.html screenshot.png LICENSE.txt Uninstall.exe; do
     [[ -f $folder/$file ]] || fail "the install has no $file in $folder"
 done
@@ -66,7 +66,7 @@ program_ended_well "Escape in the program started from the shortcut"
 
 wine "$folder/Uninstall.exe" /S
 # The uninstaller runs on from a copy of itself: wait for every program.
-wineserver -w
+wine_prefix_wait "the silent uninstall"
 [[ ! -e $folder ]] || fail "the uninstall left $folder"
 [[ ! -e $shortcut ]] || fail "the uninstall left the shortcut"
 if wine reg query "$key" >/dev/null 2>&1; then

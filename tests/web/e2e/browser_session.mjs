@@ -14,23 +14,29 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` as any static file server would, and the files of `extra`
-// (path -> file) beside it; `served` lists every path asked for.
-export async function startServer(root, extra = {}) {
+// Serves `root` as any static file server would, with the files of `files`
+// (path -> file) and the folders of `folders` (path prefix ending in / ->
+// folder) beside it; `served` lists every path asked for. `cacheControl` is
+// every response's Cache-Control header; `override(path)` may give a body of
+// its own for a path (a later build's, say).
+export async function startServer(root, { files = {}, folders = {}, cacheControl = 'no-cache',
+                                          override = () => null } = {}) {
   const served = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     served.push(path);
-    let file = extra[path] || normalize(join(root, path));
-    if (!extra[path] && !file.startsWith(normalize(root))) {
+    const prefix = Object.keys(folders).find((p) => path.startsWith(p));
+    const base = prefix ? folders[prefix] : root;
+    let file = files[path] || normalize(join(base, prefix ? path.slice(prefix.length) : path));
+    if (!files[path] && !file.startsWith(normalize(base))) {
       response.writeHead(403).end();
       return;
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const body = readFileSync(file);
+      const body = override(path) ?? readFileSync(file);
       response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                                'Cache-Control': 'no-cache' });
+                                'Cache-Control': cacheControl });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -43,15 +49,21 @@ export async function startServer(root, extra = {}) {
 
 export const CHROMIUM = process.env.TARVELO_CHROMIUM || '/usr/bin/chromium';
 
-export async function startBrowser() {
+// Chromium will not start as root without its sandbox turned off; no one
+// else needs that.
+const asRoot = process.getuid?.() === 0;
+
+export async function startBrowser(extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), 'tarvelo-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    // The pop-up blocker on, as users have it.
+    ignoreDefaultArgs: ['--disable-popup-blocking'],
+    args: [...(asRoot ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--disable-default-apps', '--disable-extensions', '--mute-audio'],
+           '--disable-default-apps', '--disable-extensions', '--mute-audio', ...extraArgs],
   });
   return {
     browser,

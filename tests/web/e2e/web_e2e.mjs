@@ -4,7 +4,15 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { run, startBrowser, startServer } from './browser_session.mjs';
+import { startBrowser, startServer } from './browser_session.mjs';
+import { checkLaterBuildIsKept } from './offline.mjs';
+import {
+  BOX, START, WAIT, axNodes, check, checkAccessible, checkNoSidewaysScroll, documentListeners,
+  listenToAnnouncements, liveRegions, newPage, openMenuItem, pressStartStop, step, typeLoad,
+  waitForAnnouncement, waitForReadouts,
+} from './page_driver.mjs';
+import { canvasImage, checkCanvas as checkShown, lostInk, tracePixels, waitForCanvas,
+         waitForCanvasChange } from './screen.mjs';
 
 const [site, checkStrips, ...rest] = process.argv.slice(2);
 if (!site || !checkStrips) {
@@ -13,145 +21,8 @@ if (!site || !checkStrips) {
 }
 const screenshotFor = rest[0] === '--screenshot' ? rest[1] : null;
 
-const START = '#tarvelo-w1c0';
-const BOX = '#tarvelo-w1c1';
-const READOUTS = { zl: '#tarvelo-w1c9', gamma: '#tarvelo-w1c10', vmin: '#tarvelo-w1c11',
-                   vmax: '#tarvelo-w1c12' };
-const WAIT = { timeout: 30000 };
-
-function check(condition, what) {
-  if (!condition) throw new Error(`failed: ${what}`);
-}
-
-async function step(name, body) {
-  const started = Date.now();
-  await body();
-  console.log(`ok  ${name} (${Date.now() - started} ms)`);
-}
-
-async function readouts(page) {
-  return page.evaluate((r) => Object.fromEntries(Object.entries(r).map(
-    ([k, s]) => [k, document.querySelector(s).textContent])), READOUTS);
-}
-
-async function waitForReadouts(page, expected) {
-  await page.waitForFunction((r, e) => Object.entries(r).every(
-    ([k, s]) => document.querySelector(s).textContent === e[k]), WAIT, READOUTS, expected);
-}
-
-// What the page's live region says after a press: a screen reader speaks it.
-async function waitForAnnouncement(page, text) {
-  await page.waitForFunction((t) => {
-    const region = document.getElementById('tarvelo-announce');
-    return region !== null && region.getAttribute('aria-live') !== null && region.textContent === t;
-  }, WAIT, text);
-}
-
-async function typeLoad(page, text) {
-  await page.click(BOX, { count: 3 });
-  await page.evaluate((s) => document.querySelector(s).select(), BOX);
-  await page.keyboard.press('Backspace');
-  await page.keyboard.type(text);
-}
-
-async function pressStartStop(page, after) {
-  await page.click(START);
-  await page.waitForFunction((s, t) => document.querySelector(s).textContent === t, WAIT,
-                             START, after);
-}
-
-// A fingerprint of the main dialog's canvas, to wait until it changes.
-async function canvasPrint(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let hash = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      hash = (hash * 31 + data[i] + data[i + 1] * 7 + data[i + 2] * 13) | 0;
-    }
-    return hash;
-  });
-}
-
-async function waitForCanvasChange(page, times) {
-  for (let i = 0; i < times; ++i) {
-    const before = await canvasPrint(page);
-    await page.waitForFunction((b) => {
-      const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let hash = 0;
-      for (let j = 0; j < data.length; j += 4) {
-        hash = (hash * 31 + data[j] + data[j + 1] * 7 + data[j + 2] * 13) | 0;
-      }
-      return hash !== b;
-    }, { ...WAIT, polling: 'raf' }, before);
-  }
-}
-
-// Pixels of the strips' inside that are neither white nor the axis: what the
-// traces cover.
-async function tracePixels(page) {
-  return page.evaluate(() => {
-    const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-    const k = canvas.width / 491;
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let count = 0;
-    for (const top of [49, 174, 299]) {
-      for (let y = top + 1; y < top + 101; ++y) {
-        for (let x = 25; x < 425; ++x) {
-          const at = ((y * k) * canvas.width + x * k) * 4;
-          const white = data[at] === 255 && data[at + 1] === 255 && data[at + 2] === 255;
-          const black = data[at] === 0 && data[at + 1] === 0 && data[at + 2] === 0;
-          if (!white && !black) ++count;
-        }
-      }
-    }
-    return count;
-  });
-}
-
-async function openMenuItem(page, text) {
-  await page.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
-  const item = await page.waitForSelector(
-    `::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="${text}"])`, { visible: true });
-  await item.click();
-}
-
-// The canvas as the screen shows it, checked to be exactly one frame of the
-// waves for `load` by check_strips, at `scale` screen pixels a client pixel.
-async function checkCanvas(page, work, name, load, scale) {
-  const png = join(work, `${name}.png`);
-  const ppm = join(work, `${name}.ppm`);
-  const canvas = await page.$('#tarvelo-w1 .tarvelo-surface');
-  await canvas.screenshot({ path: png });
-  await run('convert', [png, '-depth', '8', `ppm:${ppm}`]);
-  const args = scale === 1 ? [ppm, load] : ['--scale', String(scale), ppm, load];
-  await run(checkStrips, args);
-}
-
-async function newPage(browser, origin, foreign, viewport) {
-  const page = await browser.newPage();
-  page.on('request', (r) => {
-    const url = r.url();
-    if (!url.startsWith(origin + '/') && !url.startsWith('data:') && !url.startsWith('blob:')) {
-      foreign.push(url);
-    }
-  });
-  page.on('pageerror', (e) => { foreign.push(`page error: ${e.message}`); });
-  await page.setViewport(viewport);
-  await page.goto(origin + '/');
-  await page.waitForSelector(START, WAIT);
-  return page;
-}
-
-async function axNodes(page) {
-  const session = await page.createCDPSession();
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  await session.detach();
-  return nodes.filter((n) => !n.ignored).map((n) => ({
-    role: n.role && n.role.value, name: n.name && n.name.value,
-    description: n.description && n.description.value,
-  }));
+function checkCanvas(page, work, name, load, scale) {
+  return checkShown(page, checkStrips, work, name, load, scale);
 }
 
 const work = mkdtempSync(join(tmpdir(), 'tarvelo-web-e2e-'));
@@ -177,6 +48,7 @@ try {
     console.log(`    first frame ${first.toFixed(0)} ms after navigation`);
     check(await page.evaluate((s) => document.activeElement === document.querySelector(s), START),
           'the Start button has the focus');
+    await checkAccessible(page, 'the page as it starts');
   });
 
   await step('type 117, Start: the readouts and the waves', async () => {
@@ -184,7 +56,12 @@ try {
     await pressStartStop(page, 'Stop');
     await waitForReadouts(page, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
     await waitForAnnouncement(page, 'Started. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.');
+    // Heard once: the announcement is the page's one live region, and the
+    // readouts, whose numbers it says, are none.
+    const live = await liveRegions(page);
+    check(live.length === 1 && live[0] === 'tarvelo-announce', `live regions: ${live.join(', ')}`);
     await waitForCanvasChange(page, 3);
+    await checkAccessible(page, 'the page animating');
   });
 
   await step('Stop: the canvas is exactly one frame of the waves (scale 1)', async () => {
@@ -199,11 +76,25 @@ try {
     }) });
   });
 
+  await step('two quick presses are heard as the second alone', async () => {
+    await listenToAnnouncements(page);
+    // Start and Stop within one task of the page: the program takes both
+    // before the first announcement is said.
+    await page.evaluate((s) => {
+      document.querySelector(s).click();
+      document.querySelector(s).click();
+    }, START);
+    await waitForAnnouncement(page, 'Stopped. Reflection coefficient 0.2188, Vmin 0.7813, Vmax 1.2188.');
+    const heard = await page.evaluate(() => window.tarveloHeard);
+    check(heard.length === 1, `heard ${JSON.stringify(heard)}`);
+  });
+
   await step('the animation keeps going behind About; Enter closes it', async () => {
     await pressStartStop(page, 'Stop');
     await openMenuItem(page, 'About');
     await page.waitForSelector('dialog[open]', WAIT);
     check(await page.evaluate(() => document.querySelector('#tarvelo-w1').inert), 'main takes no input');
+    await checkAccessible(page, 'the About box');
     await waitForCanvasChange(page, 3);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
@@ -216,25 +107,11 @@ try {
 
   await step('Accumulate builds the envelope', async () => {
     await pressStartStop(page, 'Start');
-    const oneFrame = await tracePixels(page);
+    const oneFrame = tracePixels(await canvasImage(page));
     await pressStartStop(page, 'Stop');
     await openMenuItem(page, 'Accumulate');
-    await page.waitForFunction(async (n) => {
-      const canvas = document.querySelector('#tarvelo-w1 .tarvelo-surface');
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let count = 0;
-      for (const top of [49, 174, 299]) {
-        for (let y = top + 1; y < top + 101; ++y) {
-          for (let x = 25; x < 425; ++x) {
-            const at = (y * canvas.width + x) * 4;
-            const white = data[at] === 255 && data[at + 1] === 255 && data[at + 2] === 255;
-            const black = data[at] === 0 && data[at + 1] === 0 && data[at + 2] === 0;
-            if (!white && !black) ++count;
-          }
-        }
-      }
-      return count > 3 * n;
-    }, { ...WAIT, polling: 200 }, oneFrame);
+    await waitForCanvas(page, (image) => tracePixels(image) > 3 * oneFrame,
+                        `more than three times the ${oneFrame} trace pixels of one frame`);
     await openMenuItem(page, 'Accumulate');
     await pressStartStop(page, 'Start');
   });
@@ -250,13 +127,55 @@ try {
     await pressStartStop(page, 'Start');
   });
 
+  await step('Alt with " or \\ is no menu and no error; Alt+F opens the File menu', async () => {
+    const errors = foreign.length;
+    await page.focus(START);
+    for (const key of ['"', '\\', "'", ']']) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Alt');
+    }
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('f');
+    await page.keyboard.up('Alt');
+    await page.waitForSelector('#tarvelo-w1 [role=menu]:not([hidden])', WAIT);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#tarvelo-w1 [role=menu]:not([hidden])', { ...WAIT, hidden: true });
+    check(foreign.length === errors, `the keys failed on the page: ${foreign.slice(errors).join(', ')}`);
+  });
+
   await step('F1 opens the guide in a new tab', async () => {
     const opened = browser.waitForTarget((t) => t.url() === `${server.origin}/tarvelo.html`, WAIT);
     await page.focus(START);
     await page.keyboard.press('F1');
     const target = await opened;
     const guide = await target.page();
-    if (guide) await guide.close();
+    await guide.waitForFunction(() => document.readyState === 'complete', WAIT);
+    await checkAccessible(guide, 'the guide');
+    await guide.close();
+  });
+
+  await step('F1 from a script: the guide\'s tab blocked, and "Failed to launch help."', async () => {
+    // A key that no user pressed: the browser's pop-up blocker stops the tab
+    // once the activation that the test's own calls give the page has run
+    // out (a few seconds), and the program says so.
+    const session = await page.createCDPSession();
+    const { exceptionDetails } = await session.send('Runtime.evaluate', {
+      userGesture: false, awaitPromise: true, expression: `(async () => {
+        const bound = Date.now() + 15000;
+        while (navigator.userActivation.isActive && Date.now() < bound) {
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        if (navigator.userActivation.isActive) throw new Error('the page stayed activated');
+        document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true }));
+      })()` });
+    await session.detach();
+    check(exceptionDetails === undefined, 'a key without a user\'s activation');
+    await page.waitForSelector(
+      '::-p-xpath(//dialog[@open]//label[normalize-space(.)="Failed to launch help."])', WAIT);
+    await checkAccessible(page, 'the message box');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('dialog') === null, WAIT);
   });
 
   await step('the accessibility tree: labelled box, button, readouts, described strips', async () => {
@@ -264,8 +183,12 @@ try {
     const has = (role, name) => nodes.some((n) => n.role === role && n.name === name);
     check(has('textbox', 'Load Impedance'), 'the box labelled Load Impedance');
     check(has('button', 'Start'), 'the Start button');
-    for (const name of ['Zo', 'ZL', 'Reflection Coefficient', 'Vmin', 'Vmax']) {
-      check(nodes.some((n) => n.role === 'status' && n.name === name), `the readout ${name}`);
+    // Since "abc" was typed last.
+    const values = { Zo: '75', ZL: 'abc', 'Reflection Coefficient': '-1.0000', Vmin: '0.0000',
+                     Vmax: '2.0000' };
+    for (const [name, value] of Object.entries(values)) {
+      check(nodes.some((n) => n.role === 'textbox' && n.name === name && n.value === value &&
+                              n.readonly), `the readout ${name}, ${value}`);
     }
     for (const name of ['V+ incident wave', 'V- reflected wave', '(V+) + (V-) total']) {
       const strip = nodes.find((n) => n.role === 'image' && n.name === name);
@@ -275,8 +198,12 @@ try {
   });
 
   await step('Quit and Escape end the program, with a way to start it again', async () => {
+    check(await documentListeners(page, 'pointerdown') === 1, 'the menu bar listens to presses');
     await openMenuItem(page, 'Quit');
     await page.waitForSelector('#tarvelo-ended:not([hidden])', WAIT);
+    // The menu bar went with its window, and what it listened to with it.
+    check(await documentListeners(page, 'pointerdown') === 0, 'a listener outlived its window');
+    await checkAccessible(page, 'the page after the program ended');
     check(await page.evaluate(() => document.activeElement.textContent) === 'Start Tarvelo again',
           'the way back has the focus');
     await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
@@ -300,6 +227,9 @@ try {
     await page.close();
   });
 
+  await step('a new build\'s service worker keeps the files as served, not the HTTP cache\'s',
+             () => checkLaterBuildIsKept(browser, site, foreign));
+
   await step('scale 2: each client pixel a sharp 2 x 2 square, one frame exactly', async () => {
     const sharp = await newPage(browser, server.origin, foreign,
                                 { width: 800, height: 700, deviceScaleFactor: 2 });
@@ -311,18 +241,46 @@ try {
     await sharp.close();
   });
 
-  await step('a phone held upright: 360 pixels wide, nothing scrolls sideways', async () => {
+  await step('a phone held upright, 360 pixels wide at ratio 3: a sharp 2 x 2 square a pixel', async () => {
     const phone = await newPage(browser, server.origin, foreign,
                                 { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true,
                                   hasTouch: true });
-    const widths = await phone.evaluate(() => ({
-      scroll: document.documentElement.scrollWidth, view: document.documentElement.clientWidth }));
-    check(widths.scroll <= widths.view, `page ${widths.scroll} wide in ${widths.view}`);
+    await checkNoSidewaysScroll(phone);
     await phone.tap(BOX);
     await phone.keyboard.type('117');
     await phone.tap(START);
     await waitForReadouts(phone, { zl: '117', gamma: '0.2188', vmin: '0.7813', vmax: '1.2188' });
+    await waitForCanvasChange(phone, 3);
+    await phone.tap(START);
+    await phone.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
+    // Three device pixels a client pixel would not fit; two do, sharp and
+    // even: squares of 2 x 2 device pixels, exactly one frame.
+    await checkCanvas(phone, work, 'phone', '117', 2);
+    await checkNoSidewaysScroll(phone);
+    await checkAccessible(phone, 'a phone');
     await phone.close();
+  });
+
+  await step('360 pixels wide at ratio 1: smoothly smaller, no line or trace pixel lost', async () => {
+    const narrow = await newPage(browser, server.origin, foreign,
+                                 { width: 360, height: 700, deviceScaleFactor: 1 });
+    await checkNoSidewaysScroll(narrow);
+    await typeLoad(narrow, '117');
+    await pressStartStop(narrow, 'Stop');
+    await waitForCanvasChange(narrow, 3);
+    await pressStartStop(narrow, 'Start');
+    await narrow.waitForFunction(() => TarveloPage.waitingFor() === 'input', WAIT);
+    const small = await canvasImage(narrow);
+    check(small.width < 491 && small.width >= 340, `the canvas shown ${small.width} pixels wide`);
+    await checkAccessible(narrow, 'a narrow window');
+    // The same frame at full size, as the reference.
+    await narrow.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
+    await waitForCanvas(narrow, (image) => image.width === 491, 'the client area at full size');
+    await checkCanvas(narrow, work, 'narrow', '117', 1);
+    const lost = lostInk(await canvasImage(narrow), small);
+    check(lost.length === 0,
+          `${lost.length} pixels of ink lost, the first at ${lost.slice(0, 5).join(' ')}`);
+    await narrow.close();
   });
 
   await step('nothing fetched from another origin', async () => {
