@@ -30,6 +30,12 @@ NativeControlKind KindOf(ControlClass kind) {
             return NativeControlKind::Button;
         case ControlClass::Edit:
             return NativeControlKind::Edit;
+        case ControlClass::Trackbar:
+            return NativeControlKind::Trackbar;
+        case ControlClass::ComboBox:
+            return NativeControlKind::ComboBox;
+        case ControlClass::DrawnArea:
+            return NativeControlKind::DrawnArea;
         case ControlClass::Static:
             break;
     }
@@ -57,7 +63,8 @@ NativeControlLayout NativeLayout(const ControlLayout& control) {
                                control.style,
                                control.exStyle,
                                PixelRect{r.left, r.top, r.right, r.bottom},
-                               {}};
+                               {},
+                               control.listHeight};
     if (control.kind == ControlClass::Static && (control.style & SS_TYPEMASK) == SS_BITMAP) {
         native.text.clear();
         if (control.picture) {
@@ -218,8 +225,11 @@ void DialogPeer::OnCommand(int id, int code, bool fromMenu) {
     if (fromMenu) {
         // After the menu's loop has ended, as the pump's next message.
         MessagePump::Instance().Post({this, WM_COMMAND, wParam, 0});
-    } else {
+    } else if (code == BN_CLICKED) {
         SendMessageTo(this, WM_COMMAND, wParam, 0);
+    } else if (auto* control = static_cast<ControlPeer*>(FindControl(id))) {
+        // A control's notification, through its state (control_events.cpp).
+        control->OnNotification(code);
     }
 }
 

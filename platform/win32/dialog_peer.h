@@ -39,6 +39,11 @@ public:
     void SetAlert() override;
     // As UI Automation's notification on the dialog's window.
     void Announce(std::string_view text) override;
+    // A drawn area's name is its window's text; the rest of what a drawn
+    // region shows assistive technology is not there yet (reported).
+    void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
+                        std::string_view description) override;
+    void CaptureMouse(bool capture) override;
 
 private:
     void ShowIcon(HICON icon, bool big) override;
@@ -46,6 +51,11 @@ private:
     void OnCloseRequest() override;
     void OnHelpRequest() override;
     void OnClientResized(int width, int height) override;
+    void OnScroll(int id, int code, int pos) override;
+    void OnMouse(unsigned message, int x, int y, unsigned keys, bool over) override;
+    void OnCaptureLost() override;
+    void OnDrawnAreaFocus(int id, bool gained) override;
+    void OnDrawnAreaKey(int id, unsigned vk, bool down, bool repeat) override;
     PixelView Pixels() const;
 
     std::unique_ptr<NativeDialog> native_;
