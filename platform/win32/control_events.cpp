@@ -80,15 +80,4 @@ void DialogPeer::CaptureMouse(bool capture) {
     NativeCaptureMouse(native_->Window(), capture);
 }
 
-void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
-                                std::string_view description) {
-    if (auto* area = static_cast<ControlPeer*>(FindControl(id));
-        area != nullptr && area->Kind() == ControlClass::DrawnArea) {
-        SetNativeText(area->Native(), ToWide(name));
-    }
-    // The description, and regions that are no drawn area's, are not shown
-    // to UI Automation yet: said once.
-    platform::DialogPeer::SetDrawnRegion(id, rect, name, description);
-}
-
 }  // namespace platform::win32

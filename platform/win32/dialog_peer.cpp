@@ -9,6 +9,7 @@
 #include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_drawn_area.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
@@ -207,6 +208,12 @@ void DialogPeer::ShowIcon(HICON icon, bool big) {
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                                 std::string_view description) {
+    // A drawn area is the picture itself, where it stands.
+    if (auto* area = static_cast<ControlPeer*>(FindControl(id));
+        area != nullptr && area->Kind() == ControlClass::DrawnArea) {
+        SetDrawnAreaTexts(area->Native(), ToWide(name), ToWide(description));
+        return;
+    }
     native_->Accessibility().SetDrawnRegion(
         NativeDrawnRegion{id, PixelRect{rect.left, rect.top, rect.right, rect.bottom}, ToWide(name),
                           ToWide(description)});

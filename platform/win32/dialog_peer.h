@@ -32,17 +32,14 @@ public:
     bool HasFocus() const override;
     bool IsIconic() const override;
     void Center() override;
-    // Through Active Accessibility: graphics in the client area, and an
-    // alert announced as it opens (native_accessibility.h).
+    // Through Active Accessibility: graphics in the client area, a drawn
+    // area's own object (native_drawn_area.h), and an alert announced as it
+    // opens (native_accessibility.h).
     void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                         std::string_view description) override;
     void SetAlert() override;
     // As UI Automation's notification on the dialog's window.
     void Announce(std::string_view text) override;
-    // A drawn area's name is its window's text; the rest of what a drawn
-    // region shows assistive technology is not there yet (reported).
-    void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
-                        std::string_view description) override;
     void CaptureMouse(bool capture) override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "accessibility_probe.h"
 #include "control_dialog.h"
 #include "input_probe.h"
 #include "native_probe.h"
@@ -22,6 +23,12 @@ namespace {
 using namespace control_dialog;
 using Log = std::vector<std::string>;
 using platform::testing::Settle;
+
+constexpr long kRoleGraphic = 0x28;  // ROLE_SYSTEM_GRAPHIC
+constexpr long kStateFocused = 0x4;
+constexpr long kStateFocusable = 0x100000;
+constexpr unsigned kEventDescriptionChange = 0x800D;
+constexpr long kClient = -4;  // OBJID_CLIENT
 
 void* NativeOf(CWnd& dialog) {
     return dynamic_cast<platform::win32::DialogPeer*>(dialog.m_hWnd)->Native().Window();
@@ -218,9 +225,35 @@ TEST(Win32Controls, ADrawnAreaShowsTheSurfaceTakesItsKeysAndIsNamedByItsRegion) 
         probe::PostMouse(area, WM_LBUTTONUP, 7, 9, 0);
         Settle();
         EXPECT_EQ(dialog.TakeLog(), (Log{"down 1 18,123", "up 0 18,123"}));
-        const RECT anywhere{0, 0, 1, 1};
+        const RECT anywhere{0, 0, 1, 1};  // a drawn area's region is where the area is
         dialog.SetAccessibleRegion(IDC_AREA, &anywhere, u8"Waves", u8"Standing waves");
         EXPECT_EQ(probe::Text(area), L"Waves");
+        // A screen reader reads the focused area as a picture of that name.
+        probe::ClientArea read = probe::ReadClientArea(area);
+        ASSERT_TRUE(read.found);
+        EXPECT_EQ(read.self.role, kRoleGraphic);
+        EXPECT_EQ(read.self.name, L"Waves");
+        EXPECT_EQ(read.self.description, L"Standing waves");
+        EXPECT_EQ(read.self.state & (kStateFocusable | kStateFocused),
+                  kStateFocusable | kStateFocused);
+        const probe::Rect origin = probe::ClientOnScreen(area);
+        const probe::Rect size = probe::ClientRect(area);
+        EXPECT_EQ(read.self.location,
+                  (probe::Rect{origin.left, origin.top, origin.left + size.right,
+                               origin.top + size.bottom}));
+        EXPECT_TRUE(read.children.empty());
+        probe::RecordWinEvents();
+        dialog.SetAccessibleRegion(IDC_AREA, &anywhere, u8"Waves", u8"Matched: no reflection");
+        const probe::WinEvent described{kEventDescriptionChange, area, kClient, 0};
+        EXPECT_EQ(probe::WinEventsUntil(described).back(), described);
+        EXPECT_EQ(probe::ReadClientArea(area).self.description, L"Matched: no reflection");
+        // One picture: the dialog's client area has the area's window, and no
+        // region of its own beside it.
+        for (const probe::AccessibleNode& child :
+             probe::ReadClientArea(NativeOf(dialog)).children) {
+            EXPECT_NE(child.role, kRoleGraphic)
+                << std::string(child.name.begin(), child.name.end());
+        }
         // What the program drew there shows through the area.
         EXPECT_EQ(probe::WindowPixel(area, 2, 2), static_cast<unsigned>(kAreaColour));
     });

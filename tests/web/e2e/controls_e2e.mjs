@@ -106,6 +106,12 @@ try {
     check(pictures.length === 1, 'one picture named Waves');
     check(pictures[0].description && pictures[0].description.value ===
           "The test's picture, all blue", 'its description');
+    // The slider and the list are named by their labels.
+    const named = (role, name) => nodes.some((n) => !n.ignored && n.role &&
+                                             n.role.value === role && n.name &&
+                                             n.name.value === name);
+    check(named('slider', 'Speed'), 'a slider named Speed');
+    check(named('combobox', 'Preset'), 'a list named Preset');
   });
 
   await step('a click on the canvas is the client area\'s, the focus stays', async () => {
