@@ -20,7 +20,8 @@ constexpr int kBottomWire = 94;
 constexpr int kSourceX = 14;
 constexpr int kLoadX = 424;
 constexpr int kLabelTop = 97;
-constexpr int kMarkerTop = 70;
+// The probe's marker, rows 69 to 75, clear of the open end's terminal (from row 76).
+constexpr int kMarkerTop = 69;
 // Where a press moves the probe: the plot and the line under it.
 constexpr RECT kPressArea{kFrame.left - 5, kFrame.top, kLoadX - 7, kLabelTop};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "lab/physics/pulse_grid.h"
 #include "lab/views/axis_text.h"
@@ -38,6 +39,11 @@ VoltageAxis::VoltageAxis(const PulseLine& line) {
     // The decade p with p <= span / 4 < 10 p, by steps of ten so that no
     // logarithm can round differently on another build.
     const double dQuarter = dSpan / kMostSteps;
+    if (!(dQuarter >= std::numeric_limits<double>::min())) {
+        // Spans below the normal doubles: 0 to 1 V. A tenth of a decade
+        // there loses digits and reaches 0, and the search would not end.
+        return;
+    }
     double dDecade = 1.0;
     int nDecade = 0;
     while (dDecade > dQuarter) {

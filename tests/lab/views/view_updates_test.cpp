@@ -137,7 +137,37 @@ void ExpectPulseUpdates() {
     ExpectUpdatesMatchDraws<V>(
         V(lab::PulseLine(lab::PulseSetup{}), 0, 20),
         {Time<V>(1), Time<V>(2), Time<V>(21), Time<V>(40), Time<V>(160), Time<V>(37), Probe<V>(0),
-         Probe<V>(13), Time<V>(38), Line<V>(Open()), Time<V>(90), Line<V>(sine), Time<V>(0)});
+         Probe<V>(13), Time<V>(38), Line<V>(Open()), Time<V>(90), Probe<V>(20), Probe<V>(4),
+         Line<V>(sine), Time<V>(0)});
+}
+
+// Setups at the ends of what the boxes take: voltages beyond a double where
+// the line never settles, the smallest double, loads of 10^300 ohms. The
+// views draw what they can, inside their rectangles, as they do elsewhere.
+template <class V>
+void ExpectExtremePulseUpdates() {
+    lab::PulseSetup overflowing;
+    overflowing.dSourceVoltage = 1e308;
+    overflowing.dSourceResistance = 0.0;
+    overflowing.load = {.bOpen = true};
+    lab::PulseSetup tiny;
+    tiny.dSourceVoltage = -5e-324;
+    tiny.load = {.dOhms = 1e300};
+    ExpectUpdatesMatchDraws<V>(V(lab::PulseLine(overflowing), 0, 20),
+                               {Time<V>(20), Time<V>(60), Time<V>(160), Probe<V>(3), Line<V>(tiny),
+                                Time<V>(30), Time<V>(159)});
+}
+
+TEST(ViewUpdates, ExtremeSetups) {
+    ExpectExtremePulseUpdates<lab::PulseLineView>();
+    ExpectExtremePulseUpdates<lab::BounceDiagramView>();
+    ExpectExtremePulseUpdates<lab::ProbePlotView>();
+    using W = lab::WavesView;
+    using S = lab::SmithChartView;
+    ExpectUpdatesMatchDraws<W>(W(Load(1e300, -1e300), 0, 0.0),
+                               {Phase<W>(1.0), Cursor<W>(7), Wave<W>(Load(5e-324, 1e-300))});
+    ExpectUpdatesMatchDraws<S>(S(Load(1e300, -1e300), 0),
+                               {Cursor<S>(7), Wave<S>(Load(5e-324, 1e-300)), Cursor<S>(399)});
 }
 
 TEST(ViewUpdates, PulseLine) {
