@@ -1,5 +1,8 @@
 #include "lab/shell/CLabDlg.h"
 
+#include <utility>
+
+#include "lab/physics/address_fragment.h"
 #include "res/lab_resource.h"
 
 CLabDlg::CLabDlg(const lab::LabSetup& setup, CWnd* pParent)
@@ -65,7 +68,28 @@ BOOL CLabDlg::OnInitDialog() {
     Open().Describe(false);
     // The first box of the open lesson has the focus, ready for a number.
     GetDlgItem(bStandingWaves ? IDC_LOAD_RESISTANCE : IDC_SOURCE_VOLTAGE)->SetFocus();
+    if (!m_sAddressIgnored.empty()) {
+        SetDlgItemText(IDC_LAB_MESSAGE, m_sAddressIgnored);
+        m_sAnnouncedMessage = m_sAddressIgnored;
+        Say(m_sAddressIgnored);
+    }
+    WriteAddress();
     return FALSE;
+}
+
+void CLabDlg::FollowAddress(std::u8string sIgnored) {
+    m_bFollowsAddress = true;
+    m_sAddressIgnored = std::move(sIgnored);
+}
+
+void CLabDlg::WriteAddress() {
+    if (!m_bFollowsAddress) {
+        return;
+    }
+    const lab::LabSetup setup{.lesson = m_lesson,
+                              .standingWaves = m_standingWaves.Wave().Setup(),
+                              .pulses = m_pulses.Line().Setup()};
+    AfxGetApp()->SetAddressFragment(lab::AddressFragmentOf(setup));
 }
 
 void CLabDlg::OnPaint() {
@@ -164,12 +188,14 @@ void CLabDlg::OnBoxChange() {
     Open().ReadBoxes();
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
 }
 
 void CLabDlg::OnPresetChosen() {
     const std::u8string said = m_standingWaves.OnListChosen(IDC_PRESET);
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
     if (said != m_sAnnouncedMessage) {
         Say(said);
     }
@@ -179,6 +205,7 @@ void CLabDlg::OnWaveformChosen() {
     m_pulses.OnListChosen(IDC_WAVEFORM);
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
 }
 
 void CLabDlg::OnHScroll(UINT, UINT, CWnd* pScrollBar) {
@@ -259,6 +286,7 @@ void CLabDlg::ShowLesson(lab::Lesson lesson) {
     m_pulses.Show(!bStandingWaves);
     Open().Describe(false);
     ShowBoxMessage();
+    WriteAddress();
     InvalidateRect(&oldArea, TRUE);
     const RECT newArea = Open().ViewsArea();
     InvalidateRect(&newArea, TRUE);
