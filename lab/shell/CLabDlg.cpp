@@ -66,8 +66,9 @@ BOOL CLabDlg::OnInitDialog() {
     m_standingWaves.Show(bStandingWaves);
     m_pulses.Show(!bStandingWaves);
     Open().Describe(false);
-    // The first box of the open lesson has the focus, ready for a number.
-    GetDlgItem(bStandingWaves ? IDC_LOAD_RESISTANCE : IDC_SOURCE_VOLTAGE)->SetFocus();
+    // The focus goes to Start/Pause, as in the classic program: a box with
+    // the focus would blink its caret, waking the program while it waits.
+    GetDlgItem(IDC_LAB_START)->SetFocus();
     if (!m_sAddressIgnored.empty()) {
         SetDlgItemText(IDC_LAB_MESSAGE, m_sAddressIgnored);
         m_sAnnouncedMessage = m_sAddressIgnored;

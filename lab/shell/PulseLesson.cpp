@@ -210,7 +210,18 @@ std::u8string PulseLesson::OnReset() {
     return lab::AnnounceReset(m_line, m_nProbe);
 }
 
+// While it runs, the time and the probe's voltage are shown every quarter of
+// a delay, as a meter refreshes: a readout that changed every tick would cost
+// an event to assistive technology each time, several times lesson 1's tick.
+// A pause, the end and every other change show them exactly.
 void PulseLesson::ShowTickReadouts() {
+    constexpr int kStepsBetweenReadouts = lab::kStepsPerDelay / 4;
+    if (m_clock.TimeStep() % kStepsBetweenReadouts == 0) {
+        ShowReadouts();
+    }
+}
+
+void PulseLesson::ShowReadouts() {
     const lab::PulseReadouts readouts = lab::ReadPulseLine(m_line, m_nProbe, m_clock.TimeStep());
     SetText(IDC_SOURCE_GAMMA_VALUE, readouts.sSourceGamma);
     SetText(IDC_LOAD_GAMMA_VALUE, readouts.sLoadGamma);
@@ -224,7 +235,7 @@ void PulseLesson::ShowTickReadouts() {
 // The views' descriptions follow the time too, so a running lesson has them
 // said anew only when it pauses or ends, not every tick.
 void PulseLesson::Describe(bool) {
-    ShowTickReadouts();
+    ShowReadouts();
     const lab::PulseDescriptions descriptions =
         lab::DescribePulseLine(m_line, m_nProbe, m_clock.TimeStep());
     const RECT line = RectOf(kLineAt, lab::PulseLineView::kSize);

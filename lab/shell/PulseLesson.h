@@ -59,6 +59,7 @@ private:
     void SetTimeStep(int nTimeStep);
     void SetProbe(int nProbe);
     void TimeMoved();
+    void ShowReadouts();
 
     lab::PulseLine m_line;
     lab::PulseClock m_clock;
