@@ -86,6 +86,8 @@ try {
     }));
     check(head.description.length > 0 && head.manifest && head.icon, 'description, manifest, icon');
     controls = await elementsNamed(page, STANDING);
+    check(await page.evaluate((s) => document.activeElement === document.querySelector(s),
+                              controls.Start), 'Start has the focus');
     await waitForValues(page, controls, { 'Load resistance, ohms': '100', 'Load reactance, ohms': '0',
                                           'Line impedance, ohms': '75' });
     await checkAccessible(page, 'the Lab as it starts');
