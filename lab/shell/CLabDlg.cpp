@@ -1,5 +1,8 @@
 #include "lab/shell/CLabDlg.h"
 
+#include <utility>
+
+#include "lab/physics/address_fragment.h"
 #include "res/lab_resource.h"
 
 CLabDlg::CLabDlg(const lab::LabSetup& setup, CWnd* pParent)
@@ -66,7 +69,28 @@ BOOL CLabDlg::OnInitDialog() {
     // The focus goes to Start/Pause, as in the classic program: a box with
     // the focus would blink its caret, waking the program while it waits.
     GetDlgItem(IDC_LAB_START)->SetFocus();
+    if (!m_sAddressIgnored.empty()) {
+        SetDlgItemText(IDC_LAB_MESSAGE, m_sAddressIgnored);
+        m_sAnnouncedMessage = m_sAddressIgnored;
+        Say(m_sAddressIgnored);
+    }
+    WriteAddress();
     return FALSE;
+}
+
+void CLabDlg::FollowAddress(std::u8string sIgnored) {
+    m_bFollowsAddress = true;
+    m_sAddressIgnored = std::move(sIgnored);
+}
+
+void CLabDlg::WriteAddress() {
+    if (!m_bFollowsAddress) {
+        return;
+    }
+    const lab::LabSetup setup{.lesson = m_lesson,
+                              .standingWaves = m_standingWaves.Wave().Setup(),
+                              .pulses = m_pulses.Line().Setup()};
+    AfxGetApp()->SetAddressFragment(lab::AddressFragmentOf(setup));
 }
 
 void CLabDlg::OnPaint() {
@@ -165,12 +189,14 @@ void CLabDlg::OnBoxChange() {
     Open().ReadBoxes();
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
 }
 
 void CLabDlg::OnPresetChosen() {
     const std::u8string said = m_standingWaves.OnListChosen(IDC_PRESET);
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
     if (said != m_sAnnouncedMessage) {
         Say(said);
     }
@@ -180,6 +206,7 @@ void CLabDlg::OnWaveformChosen() {
     m_pulses.OnListChosen(IDC_WAVEFORM);
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
 }
 
 void CLabDlg::OnHScroll(UINT, UINT, CWnd* pScrollBar) {
@@ -260,6 +287,7 @@ void CLabDlg::ShowLesson(lab::Lesson lesson) {
     m_pulses.Show(!bStandingWaves);
     Open().Describe(false);
     ShowBoxMessage();
+    WriteAddress();
     InvalidateRect(&oldArea, TRUE);
     const RECT newArea = Open().ViewsArea();
     InvalidateRect(&newArea, TRUE);
