@@ -4,6 +4,7 @@
 import { startBrowser, startServer } from './browser_session.mjs';
 import {
   WAIT, check, checkAccessible, elementsNamed, newPage, openMenuItem, step, typeInto,
+  waitForValues,
 } from './page_driver.mjs';
 import { waitForCanvasChange } from './screen.mjs';
 
@@ -34,19 +35,6 @@ const PULSES = {
   'Source reflection coefficient': 'textbox', 'Load reflection coefficient': 'textbox',
   'First wave': 'textbox', 'Final voltage': 'textbox', 'Voltage at the probe': 'textbox',
 };
-
-// The values of the controls named in `expected` (name -> text), once they
-// all show them.
-async function waitForValues(page, controls, expected) {
-  const wanted = Object.entries(expected).map(([name, text]) => [controls[name], text]);
-  try {
-    await page.waitForFunction((w) => w.every(([s, t]) => document.querySelector(s).value === t),
-                               WAIT, wanted);
-  } catch (e) {
-    const shown = await page.evaluate((w) => w.map(([s]) => document.querySelector(s).value), wanted);
-    throw new Error(`failed: ${JSON.stringify(expected)}, shown ${JSON.stringify(shown)}`);
-  }
-}
 
 async function waitForFragment(page, fragment) {
   try {
@@ -138,6 +126,12 @@ try {
     });
     await typeInto(linked, named['Line impedance, ohms'], '75');
     await waitForFragment(linked, '#R=50&X=-25&Z0=75');
+    // A preset fills the boxes, and the address follows them too.
+    await linked.select(named['Preset load'], '75 + j75 Ω');
+    await waitForValues(linked, named, {
+      'Load resistance, ohms': '75', 'Load reactance, ohms': '75',
+      'Reflection coefficient': '0.4472 ∠ 63.4349°' });
+    await waitForFragment(linked, '#R=75&X=75&Z0=75');
     // A fragment the user changes opens that setup.
     await linked.evaluate(() => { window.tarveloBefore = true; location.hash = '#R=open'; });
     await linked.waitForFunction((r) => !window.tarveloBefore && document.querySelector(r) !== null,
