@@ -95,7 +95,7 @@ void CLabDlg::WriteAddress() {
 
 void CLabDlg::OnPaint() {
     CPaintDC dc(this);
-    Open().DrawViews(dc);
+    Open().PaintViews(dc);
 }
 
 // Shown while the minimised window is dragged.
@@ -108,7 +108,7 @@ void CLabDlg::RefreshViews() {
     const RECT area = Open().ViewsArea();
     InvalidateRect(&area, FALSE);
     CPaintDC dc(this);
-    Open().UpdateViews(dc);
+    Open().PaintViews(dc);
 }
 
 void CLabDlg::Say(const std::u8string& text) {

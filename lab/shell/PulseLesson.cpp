@@ -71,16 +71,10 @@ RECT PulseLesson::ViewsArea() const {
                 kProbePlotAt.y + lab::ProbePlotView::kSize.cy};
 }
 
-void PulseLesson::DrawViews(CDC& dc) {
-    m_lineView.Draw(dc, kLineAt);
-    m_bounceDiagram.Draw(dc, kBounceDiagramAt);
-    m_probePlot.Draw(dc, kProbePlotAt);
-}
-
-void PulseLesson::UpdateViews(CDC& dc) {
-    m_lineView.Update(dc, kLineAt);
-    m_bounceDiagram.Update(dc, kBounceDiagramAt);
-    m_probePlot.Update(dc, kProbePlotAt);
+void PulseLesson::PaintViews(CPaintDC& dc) {
+    m_lineView.Paint(dc, kLineAt);
+    m_bounceDiagram.Paint(dc, kBounceDiagramAt);
+    m_probePlot.Paint(dc, kProbePlotAt);
 }
 
 bool PulseLesson::HasBox(int nID) const {
@@ -284,13 +278,13 @@ void PulseLesson::OnDrag(POINT point) {
         case Dragged::Line:
             SetProbe(lab::PulseLineView::ProbeAtDrag({point.x - kLineAt.x, point.y - kLineAt.y}));
             break;
-        case Dragged::BounceDiagram:
-            if (const auto place = lab::BounceDiagramView::PlaceAt(
-                    {point.x - kBounceDiagramAt.x, point.y - kBounceDiagramAt.y})) {
-                SetProbe(place->nProbe);
-                SetTimeStep(place->nTimeStep);
-            }
+        case Dragged::BounceDiagram: {
+            const auto place = lab::BounceDiagramView::PlaceAtDrag(
+                {point.x - kBounceDiagramAt.x, point.y - kBounceDiagramAt.y});
+            SetProbe(place.nProbe);
+            SetTimeStep(place.nTimeStep);
             break;
+        }
         case Dragged::ProbePlot:
             SetTimeStep(lab::ProbePlotView::TimeStepAtDrag(
                 {point.x - kProbePlotAt.x, point.y - kProbePlotAt.y}));
