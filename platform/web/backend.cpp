@@ -73,8 +73,7 @@ public:
     std::optional<std::string> AddressFragment() const override { return page::AddressFragment(); }
 
     bool SetAddressFragment(std::string_view fragment) override {
-        page::SetAddressFragment(fragment);
-        return true;
+        return page::SetAddressFragment(fragment);
     }
 
 private:

@@ -105,8 +105,8 @@ EM_JS(int, tarvelo_fragment_length, (), {
 EM_JS(void, tarvelo_copy_fragment, (char* out, int size), {
     stringToUTF8(TarveloPage.addressFragment(), out, size);
 });
-EM_JS(void, tarvelo_set_fragment, (const char* fragment), {
-    TarveloPage.setAddressFragment(UTF8ToString(fragment));
+EM_JS(int, tarvelo_set_fragment, (const char* fragment), {
+    return TarveloPage.setAddressFragment(UTF8ToString(fragment)) ? 1 : 0;
 });
 // clang-format on
 
@@ -267,8 +267,8 @@ std::string AddressFragment() {
     return ToWellFormedUtf8(utf8);
 }
 
-void SetAddressFragment(std::string_view fragment) {
-    tarvelo_set_fragment(Terminated(fragment).c_str());
+bool SetAddressFragment(std::string_view fragment) {
+    return tarvelo_set_fragment(Terminated(fragment).c_str()) != 0;
 }
 
 }  // namespace page

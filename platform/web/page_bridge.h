@@ -104,9 +104,9 @@ void ProgramEnded();
 // <name>.html beside the page).
 std::string ProgramName();
 // The page address's fragment without "#"; a new one in its place, with no
-// step added to the page's history.
+// step added to the page's history (false where the browser would not).
 std::string AddressFragment();
-void SetAddressFragment(std::string_view fragment);
+bool SetAddressFragment(std::string_view fragment);
 
 }  // namespace page
 }  // namespace platform::web

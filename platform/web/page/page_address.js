@@ -19,11 +19,19 @@ var TarveloAddress = (function () {
     return location.hash.replace(/^#/, '');
   }
 
+  // False where the browser keeps the address as it is (a frame it does
+  // not let rewrite its address throws).
   function setFragment(text) {
     follow();
     var url = new URL(location.href);
     url.hash = text;
-    if (url.href !== location.href) history.replaceState(history.state, '', url.href);
+    if (url.href === location.href) return true;
+    try {
+      history.replaceState(history.state, '', url.href);
+    } catch (e) {
+      return false;
+    }
+    return true;
   }
 
   return { fragment: fragment, setFragment: setFragment };

@@ -1,9 +1,13 @@
 // Tarvelo Lab in headless Chromium, as a student uses it: node lab_e2e.mjs
 // <served folder>. Its controls are found by the names a screen reader
 // hears; every step waits for what it needs to see, never for a fixed time.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { startBrowser, startServer } from './browser_session.mjs';
 import {
-  WAIT, check, checkAccessible, elementsNamed, newPage, openMenuItem, step, typeInto,
+  WAIT, check, checkAccessible, checkNoSidewaysScroll, elementsNamed, newPage, openMenuItem, step,
+  typeInto, waitForValues,
 } from './page_driver.mjs';
 import { waitForCanvasChange } from './screen.mjs';
 
@@ -35,19 +39,6 @@ const PULSES = {
   'First wave': 'textbox', 'Final voltage': 'textbox', 'Voltage at the probe': 'textbox',
 };
 
-// The values of the controls named in `expected` (name -> text), once they
-// all show them.
-async function waitForValues(page, controls, expected) {
-  const wanted = Object.entries(expected).map(([name, text]) => [controls[name], text]);
-  try {
-    await page.waitForFunction((w) => w.every(([s, t]) => document.querySelector(s).value === t),
-                               WAIT, wanted);
-  } catch (e) {
-    const shown = await page.evaluate((w) => w.map(([s]) => document.querySelector(s).value), wanted);
-    throw new Error(`failed: ${JSON.stringify(expected)}, shown ${JSON.stringify(shown)}`);
-  }
-}
-
 async function waitForFragment(page, fragment) {
   try {
     await page.waitForFunction((f) => location.hash === f, WAIT, fragment);
@@ -56,7 +47,14 @@ async function waitForFragment(page, fragment) {
   }
 }
 
-const server = await startServer(site);
+// A course page of the test's own that embeds the Lab at a setup.
+const work = mkdtempSync(join(tmpdir(), 'tarvelo-lab-e2e-'));
+const course = join(work, 'course.html');
+writeFileSync(course, `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">
+<title>A course page</title></head><body><main><h1>Pulses</h1>
+<iframe src="lab.html#lesson=pulses&amp;Rg=25&amp;RL=open" title="Tarvelo Lab: pulses"
+        width="1024" height="768"></iframe></main></body></html>`);
+const server = await startServer(site, { files: { '/course.html': course } });
 const session = await startBrowser();
 const foreign = [];
 let failed = false;
@@ -138,6 +136,12 @@ try {
     });
     await typeInto(linked, named['Line impedance, ohms'], '75');
     await waitForFragment(linked, '#R=50&X=-25&Z0=75');
+    // A preset fills the boxes, and the address follows them too.
+    await linked.select(named['Preset load'], '75 + j75 Ω');
+    await waitForValues(linked, named, {
+      'Load resistance, ohms': '75', 'Load reactance, ohms': '75',
+      'Reflection coefficient': '0.4472 ∠ 63.4349°' });
+    await waitForFragment(linked, '#R=75&X=75&Z0=75');
     // A fragment the user changes opens that setup.
     await linked.evaluate(() => { window.tarveloBefore = true; location.hash = '#R=open'; });
     await linked.waitForFunction((r) => !window.tarveloBefore && document.querySelector(r) !== null,
@@ -203,6 +207,27 @@ try {
     await linked.close();
   });
 
+  await step('an embedded frame opens its setup', async () => {
+    const embedding = await newPage(browser, server.origin, foreign, VIEWPORT,
+                                    { path: '/course.html', ready: 'iframe' });
+    const frame = await (await embedding.$('iframe')).contentFrame();
+    await frame.waitForFunction(
+      () => location.hash === '#lesson=pulses&Vg=1&Rg=25&Z0=75&RL=open&w=0.25&waveform=step', WAIT);
+    await frame.waitForFunction(() => Array.from(document.querySelectorAll('input'))
+      .some((i) => !i.hidden && i.value === 'open'), WAIT);
+    await embedding.close();
+  });
+
+  await step('a phone held upright: the Lab smaller, nothing sideways, accessible', async () => {
+    const phone = await newPage(browser, server.origin, foreign,
+                                { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true,
+                                  hasTouch: true }, { path: '/lab.html', ready: READY });
+    await elementsNamed(phone, STANDING);
+    await checkNoSidewaysScroll(phone);
+    await checkAccessible(phone, 'the Lab on a phone');
+    await phone.close();
+  });
+
   await step('works offline once loaded', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const kept = await page.evaluate(async () => {
@@ -230,5 +255,6 @@ try {
 } finally {
   await session.close();
   await server.close();
+  rmSync(work, { recursive: true, force: true });
 }
 process.exit(failed ? 1 : 0);

@@ -28,8 +28,20 @@ export async function step(name, body) {
 }
 
 export async function waitForReadouts(page, expected) {
-  await page.waitForFunction((r, e) => Object.entries(r).every(
-    ([k, s]) => document.querySelector(s).value === e[k]), WAIT, READOUTS, expected);
+  await waitForValues(page, READOUTS, expected);
+}
+
+// Until the fields of `expected` (key -> text; `fields`: key -> selector) all
+// show their texts; a failure says what they showed instead.
+export async function waitForValues(page, fields, expected) {
+  const wanted = Object.entries(expected).map(([key, text]) => [fields[key], text]);
+  try {
+    await page.waitForFunction((w) => w.every(([s, t]) => document.querySelector(s).value === t),
+                               WAIT, wanted);
+  } catch (e) {
+    const shown = await page.evaluate((w) => w.map(([s]) => document.querySelector(s).value), wanted);
+    throw new Error(`failed: ${JSON.stringify(expected)}, shown ${JSON.stringify(shown)}`);
+  }
 }
 
 // What the page's live region says after a press: a screen reader speaks it.
