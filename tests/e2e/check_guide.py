@@ -1,32 +1,36 @@
 #!/usr/bin/env python3
-"""Checks the user guide's page: check_guide.py <guide.html> <id>...
+"""Checks the user guide's pages: check_guide.py <guide.html> [<page.html>...] --ids <id>...
 
 The programs open the guide at these ids (F1 in Tarvelo Lab opens its
-chapter), so each must be there. Besides: every element closed in order,
-each id once, every link within the page going to an id that exists, one h1
-and headings that go down one level at a time, and nothing fetched from
-elsewhere, as the guide is read offline. Prints each fault and exits 1.
+chapter), so each must be in the first page. In every page: each element
+closed in order, each id once, every link to a place in one of the pages
+(#id, or page.html#id for a page given beside it; a refresh's address too)
+finding its id, one h1 and headings that go down one level at a time, and
+nothing fetched from elsewhere, as the guide is read offline. Prints each
+fault and exits 1.
 """
 
 import sys
 from html.parser import HTMLParser
+from pathlib import Path
 
 VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source",
         "track", "wbr"}
 HEADINGS = {"h1": 1, "h2": 2, "h3": 3, "h4": 4, "h5": 5, "h6": 6}
 
 
-class GuideReader(HTMLParser):
-    def __init__(self):
+class PageReader(HTMLParser):
+    def __init__(self, name):
         super().__init__(convert_charrefs=True)
+        self.name = name
         self.faults = []
         self.open = []
         self.ids = {}
-        self.links = []
+        self.links = []  # (page name, id, where)
         self.headings = []
 
     def where(self):
-        return f"line {self.getpos()[0]}"
+        return f"{self.name}: line {self.getpos()[0]}"
 
     def handle_starttag(self, tag, attrs):
         attributes = dict(attrs)
@@ -39,14 +43,20 @@ class GuideReader(HTMLParser):
             self.ids.setdefault(name, self.where())
         if tag in HEADINGS:
             self.headings.append((HEADINGS[tag], self.where()))
-        for attribute in ("href", "src"):
-            value = attributes.get(attribute)
-            if value is None:
-                continue
-            if value.startswith("#"):
-                self.links.append((value[1:], self.where()))
-            elif ":" in value.split("/")[0] or value.startswith("//"):
-                self.faults.append(f"{self.where()}: {attribute}={value!r} is not in the guide's folder")
+        addresses = [attributes.get("href"), attributes.get("src")]
+        if tag == "meta" and (attributes.get("http-equiv") or "").lower() == "refresh":
+            content = attributes.get("content") or ""
+            addresses.append(content.partition("url=")[2] or None)
+        for address in addresses:
+            if address is not None:
+                self.follow(address)
+
+    def follow(self, address):
+        if ":" in address.split("/")[0] or address.startswith("//"):
+            self.faults.append(f"{self.where()}: {address!r} is not in the guide's folder")
+        elif "#" in address:
+            page, _, name = address.partition("#")
+            self.links.append((page or self.name, name, self.where()))
 
     def handle_startendtag(self, tag, attrs):
         self.handle_starttag(tag, attrs)
@@ -64,29 +74,44 @@ class GuideReader(HTMLParser):
             self.faults.append(f"{self.where()}: <{open_element[0]}> of {open_element[1]} "
                                f"is not closed before </{tag}>")
 
+    def finish(self):
+        self.close()
+        self.faults += [f"<{tag}> at {where} is never closed" for tag, where in self.open]
+        levels = [level for level, _ in self.headings]
+        if levels.count(1) != 1 or levels[:1] != [1]:
+            self.faults.append(f"{self.name}: {levels.count(1)} h1 headings; a page needs one, "
+                               "before the others")
+        for (before, _), (level, where) in zip(self.headings, self.headings[1:]):
+            if level > before + 1:
+                self.faults.append(f"{where}: h{level} after h{before}, a level left out")
+
 
 def main():
-    if len(sys.argv) < 2:
-        print(f"usage: {sys.argv[0]} <guide.html> <id>...", file=sys.stderr)
+    arguments = sys.argv[1:]
+    if "--ids" not in arguments or arguments.index("--ids") == 0:
+        print(f"usage: {sys.argv[0]} <guide.html> [<page.html>...] --ids <id>...",
+              file=sys.stderr)
         return 2
-    reader = GuideReader()
-    with open(sys.argv[1], encoding="utf-8") as page:
-        reader.feed(page.read())
-    reader.close()
-    faults = reader.faults
-    faults += [f"<{tag}> at {where} is never closed" for tag, where in reader.open]
-    faults += [f"{where}: link to #{name}, which no element has" for name, where in reader.links
-               if name not in reader.ids]
-    faults += [f"no element has the id {name!r} that a program opens" for name in sys.argv[2:]
-               if name not in reader.ids]
-    levels = [level for level, _ in reader.headings]
-    if levels.count(1) != 1 or levels[:1] != [1]:
-        faults.append(f"{levels.count(1)} h1 headings: the guide needs one, before the others")
-    for (before, _), (level, where) in zip(reader.headings, reader.headings[1:]):
-        if level > before + 1:
-            faults.append(f"{where}: h{level} after h{before}, a level left out")
+    files = [Path(name) for name in arguments[:arguments.index("--ids")]]
+    required = arguments[arguments.index("--ids") + 1:]
+    pages = {}
+    for file in files:
+        reader = PageReader(file.name)
+        reader.feed(file.read_text(encoding="utf-8"))
+        reader.finish()
+        pages[file.name] = reader
+    faults = [fault for reader in pages.values() for fault in reader.faults]
+    for reader in pages.values():
+        for page, name, where in reader.links:
+            if page in pages and name not in pages[page].ids:
+                faults.append(f"{where}: a link to {page}#{name}, which no element there has")
+            elif page not in pages:
+                faults.append(f"{where}: a link to {page}#{name}, a page not checked here")
+    guide = pages[files[0].name]
+    faults += [f"{guide.name}: no element has the id {name!r} that a program opens"
+               for name in required if name not in guide.ids]
     for fault in faults:
-        print(f"{sys.argv[1]}: {fault}")
+        print(fault)
     return 1 if faults else 0
 
 
