@@ -6,7 +6,10 @@
 //       the client area of the dialog captioned so: "client <x> <y>" (its
 //       top left corner on the screen), then for each child that is a
 //       graphic "graphic <id>|<name>|<description>|<left> <top> <right>
-//       <bottom>" (screen pixels) and for the others "object <role>"
+//       <bottom>" (screen pixels) and for the others "object <role>"; then for
+//       each child window, in order, "control <role>|<name>|<value>" of its
+//       client object, which this program's Active Accessibility makes from
+//       the window, as a screen reader's does for the window with the focus
 //   accessibility_reader alert <file>
 //       writes "listening", then waits (at most 30 s) for the first alert
 //       any program raises and writes "alert <role>|<name>|<description>"
@@ -146,6 +149,18 @@ int Tree(const std::wstring& caption, Output& out) {
         VariantClear(&child);
     }
     client->Release();
+    for (HWND control = GetWindow(window, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        IAccessible* object = ClientObject(control);
+        if (object == nullptr) {
+            out.Line("control 0||");
+            continue;
+        }
+        out.Line("control " + std::to_string(Role(object, CHILDID_SELF)) + "|" +
+                 Utf8(Text(object, CHILDID_SELF, &IAccessible::get_accName)) + "|" +
+                 Utf8(Text(object, CHILDID_SELF, &IAccessible::get_accValue)));
+        object->Release();
+    }
     return 0;
 }
 

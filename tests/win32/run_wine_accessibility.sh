@@ -9,7 +9,10 @@
 # - after start-up the client area's children are the controls' objects,
 #   then the three strips as graphics with their names, "No wave yet..." and
 #   their places on the screen, where check_strips finds them;
-# - after 117 and Start the descriptions tell the waves for 117;
+# - after 117 and Start the descriptions tell the waves for 117, the load
+#   impedance box (each control's own object, as the reader makes it from
+#   the window) is named by its label and holds 117, and the readouts show
+#   the numbers for 117;
 # - F1 without the guide: the message box is announced as an alert
 #   (EVENT_SYSTEM_ALERT, heard by an out-of-context hook), whose object is an
 #   alert named by its caption and described by "Failed to launch help.".
@@ -43,6 +46,16 @@ chmod +x "$work/tarvelo"
 read_tree() {
     timeout 60 wine "$reader" tree Tarvelo "$(winepath -w "$work/$1.txt")" ||
         fail "the reader could not read the dialog's client area ($1)"
+}
+# expect_control <name> <control name> <value>: the reader got a control so
+# named with that value, whatever role Wine gives it.
+expect_control() {
+    awk -F'|' -v name="$2" -v value="$3" '$1 ~ /^control [0-9]+$/ && $2 == name && $3 == value {
+        found = 1 } END { exit !found }' "$work/$1.txt" || {
+        echo "--- $1.txt" >&2
+        cat "$work/$1.txt" >&2
+        fail "the reader did not get the control $2 with the value \"$3\""
+    }
 }
 # expect_line <name> <line>: the reader wrote exactly this line.
 expect_line() {
@@ -78,6 +91,12 @@ poll 10 described || fail "the strips' descriptions did not follow Start"
 expect_line running "graphic 17|V+ incident wave|Incident wave of amplitude 1, travelling towards the load.|$(strip_place 24 49 426 151)"
 expect_line running "graphic 18|V- reflected wave|Reflected wave of amplitude 0.2188, upright (reflection coefficient 0.2188), travelling back from the load.|$(strip_place 24 174 426 276)"
 expect_line running "graphic 19|(V+) + (V-) total|Total of both waves, whose amplitude along the line lies between Vmin 0.7813 and Vmax 1.2188.|$(strip_place 24 299 426 401)"
+# The box by its label with its text, and the readouts, which a static text
+# names by its own text.
+expect_control running "Load Impedance" 117
+for readout in 0.2188 0.7813 1.2188; do
+    expect_control running "$readout" ""
+done
 
 # The alert: the reader listens first, then F1 opens the box.
 alert_out=$(winepath -w "$work/alert.txt")
