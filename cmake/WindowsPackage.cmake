@@ -61,3 +61,26 @@ endforeach()
 set(CPACK_TARVELO_CREATE_SHORTCUTS "${shortcut_lines}")
 set(CPACK_TARVELO_DELETE_SHORTCUTS "${shortcut_deletions}")
 include(CPack)
+
+# The zip as cpack makes it holds each program, its guide and the licence.
+if(TARVELO_BUILD_TESTS)
+    set(zip_files LICENSE.txt)
+    foreach(shortcut ${shortcuts})
+        string(REGEX REPLACE "^.*\\|" "" program "${shortcut}")
+        list(APPEND zip_files ${program})
+    endforeach()
+    foreach(file ${guide})
+        get_filename_component(name ${file} NAME)
+        list(APPEND zip_files ${name})
+    endforeach()
+    add_test(NAME windows_zip_package
+        COMMAND ${CMAKE_CPACK_COMMAND} -G ZIP --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(windows_zip_package PROPERTIES
+        LABELS package FIXTURES_SETUP windows_zip TIMEOUT 120)
+    add_test(NAME windows_zip
+        COMMAND ${CMAKE_COMMAND} -DZIP=${CMAKE_BINARY_DIR}/Tarvelo-${PROJECT_VERSION}-win64.zip
+            "-DFILES=${zip_files}" -P ${PROJECT_SOURCE_DIR}/tests/win32/check_zip.cmake)
+    set_tests_properties(windows_zip PROPERTIES LABELS package FIXTURES_REQUIRED windows_zip
+        TIMEOUT 60)
+endif()
