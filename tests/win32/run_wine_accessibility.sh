@@ -32,6 +32,8 @@ program_start_seconds=60
 source "$here/../e2e/program_session.sh"
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
 source "$here/wine_prefix.sh"
+# shellcheck source-path=SCRIPTDIR source=reader_session.sh
+source "$here/reader_session.sh"
 x_session_start wine-accessibility xwininfo import
 trap 'wine_prefix_stop; x_session_cleanup' EXIT
 wine_prefix_start "$work"
@@ -42,35 +44,12 @@ cp "$program" "$work/app/tarvelo.exe"
 printf '#!/bin/sh\nexec wine "%s"\n' "$work/app/tarvelo.exe" >"$work/tarvelo"
 chmod +x "$work/tarvelo"
 
-# read_tree <name>: the reader's view of the main dialog in $work/<name>.txt.
-read_tree() {
-    timeout 60 wine "$reader" tree Tarvelo "$(winepath -w "$work/$1.txt")" ||
-        fail "the reader could not read the dialog's client area ($1)"
-}
-# expect_control <name> <control name> <value>: the reader got a control so
-# named with that value, whatever role Wine gives it.
-expect_control() {
-    awk -F'|' -v name="$2" -v value="$3" '$1 ~ /^control [0-9]+$/ && $2 == name && $3 == value {
-        found = 1 } END { exit !found }' "$work/$1.txt" || {
-        echo "--- $1.txt" >&2
-        cat "$work/$1.txt" >&2
-        fail "the reader did not get the control $2 with the value \"$3\""
-    }
-}
-# expect_line <name> <line>: the reader wrote exactly this line.
-expect_line() {
-    grep -qxF -- "$2" "$work/$1.txt" || {
-        echo "--- $1.txt" >&2
-        cat "$work/$1.txt" >&2
-        fail "the reader did not get: $2"
-    }
-}
 # The strips' places on the screen, from the client origin that
 # check_strips found: as the dialog lays them out, at scale 1.
 strip_place() { echo "$((ox + $1)) $((oy + $2)) $((ox + $3)) $((oy + $4))"; }
 
 program_start "$work/tarvelo" "$checker"
-read_tree startup
+read_tree Tarvelo startup
 expect_line startup "client $ox $oy"
 [[ $(grep -c '^object ' "$work/startup.txt") -eq 16 ]] || fail "not every control is an object of its own"
 [[ $(sed -n '18,20p' "$work/startup.txt" | grep -c '^graphic ') -eq 3 ]] ||
@@ -84,7 +63,7 @@ click "$edit_x" "$edit_y"
 xdotool type --delay 20 117
 click "$start_x" "$start_y"
 described() {
-    read_tree running
+    read_tree Tarvelo running
     grep -q '^graphic 17|V+ incident wave|Incident' "$work/running.txt"
 }
 poll 10 described || fail "the strips' descriptions did not follow Start"
