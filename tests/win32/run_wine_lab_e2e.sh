@@ -11,8 +11,9 @@
 #   the views as pictures with their names;
 # - Tab and Shift+Tab, 50 in the first box, Tab, -25 in the second: the
 #   readouts follow;
-# - the views hold still; Tab to Start and Space: the waves and the Smith
-#   chart move, and the button says Pause;
+# - Tab to the Cursor slider and Right: the cursor's readout follows;
+# - the views hold still; Shift+Tab back to Start and Space: the waves and
+#   the Smith chart move, and the button says Pause;
 # - Lesson > Pulses and reflections (Alt+L, P): lesson 2's boxes and
 #   readouts and views; Step moves the time on by one step;
 # - F1 with the page beside the program: the shell opens it (the prefix's
@@ -82,9 +83,19 @@ expect_after typed Vmax 1.2774
 expect_after typed "First minimum from the load" "0.0782 λ"
 expect_after typed "First maximum from the load" "0.3282 λ"
 
-# Still before Start; Z0, the preset list, then Start.
+# Z0, the preset list, Start, Step, Speed, then the Cursor slider, where
+# Right moves the cursor one position toward the source.
+xdotool key Tab Tab Tab Tab Tab Tab Right
+cursor_moved() {
+    read_tree "Tarvelo Lab" cursor
+    grep -q '|0.0050 λ|' "$work/cursor.txt"
+}
+poll 20 cursor_moved || reader_unmet cursor "the cursor 0.0050 λ from the load after Right"
+expect_after cursor "Cursor distance from the load" "0.0050 λ"
+
+# Still before Start; back to Start, and Space.
 poll 10 views_still || fail "the views moved before Start"
-xdotool key Tab Tab Tab space
+xdotool key shift+Tab shift+Tab shift+Tab space
 poll 10 views_changed || fail "the views did not move after Start"
 views_capture
 poll 10 views_changed || fail "the views stopped moving"
