@@ -9,7 +9,7 @@
 # - it opens on lesson 1 with the defaults: the boxes named by their labels,
 #   each readout after its label (a static text is named by its own text),
 #   the views as pictures with their names;
-# - Tab and Shift+Tab, 50 in the first box, Tab, -25 in the second: the
+# - Shift+Tab from Start to the first box, 50, Tab, -25 in the second: the
 #   readouts follow;
 # - Tab to the Cursor slider and Right: the cursor's readout follows;
 # - the views hold still; Shift+Tab back to Start and Space: the waves and
@@ -62,9 +62,10 @@ expect_after startup "Reflection coefficient" "0.1429 ∠ 0.0000°"
 expect_after startup VSWR 1.3333
 expect_after startup "Cursor distance from the load" "0.0000 λ"
 
-# The first box has the focus as the dialog opens. Moving to a box with Tab
-# or Shift+Tab chooses its text, which the typing replaces.
-xdotool key Tab shift+Tab
+# Start has the focus as the dialog opens: back past the preset list and Z0
+# to the first box. Moving to a box with Tab or Shift+Tab chooses its text,
+# which the typing replaces.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool type --delay 20 50
 xdotool key Tab
 xdotool type --delay 20 -- -25
