@@ -2,8 +2,9 @@
 # Tarvelo Lab under Wine in a private X session, for the Windows tests that
 # start it: sourced after `set -euo pipefail`, with $reader the path of
 # accessibility_reader.exe. Sources program_session.sh (program_ended_well,
-# click_close_box, poll, fail), wine_prefix.sh and reader_session.sh; the
-# caller runs x_session_start and wine_prefix_start.
+# click_close_box, poll, fail), wine_prefix.sh (program_windows for Wine)
+# and reader_session.sh; the caller runs x_session_start and
+# wine_prefix_start.
 #
 #   lab_start <launcher>   starts the Lab and waits (60 s at most) for its
 #                          window (window), shown with the keyboard, and for
@@ -24,17 +25,6 @@ source "$lab_session_dir/reader_session.sh"
 # The views' area in client pixels: the waves' left edge to the Smith
 # chart's right one, both views' full height.
 readonly lab_views_area=(9 117 715 376)
-
-# Wine names the X windows' class after the program file: the windows of
-# either program, for program_ended_well.
-program_windows() {
-    local id class
-    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
-        class=$(xprop -id "$id" WM_CLASS 2>/dev/null) || continue
-        [[ $class == *'"tarvelo.exe"'* || $class == *'"tarvelo-lab.exe"'* ]] && echo "$id"
-    done
-    return 0
-}
 
 # xdotool matches names without regard to case: compare the caption exactly.
 lab_window_found() {

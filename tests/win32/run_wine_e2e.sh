@@ -61,15 +61,6 @@ cp "$program" "$work/app/tarvelo.exe"
 printf '#!/bin/sh\nexec wine "%s"\n' "$work/app/tarvelo.exe" >"$work/tarvelo"
 chmod +x "$work/tarvelo"
 
-# Wine names the X windows' class after the program file.
-program_windows() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
-        [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"tarvelo.exe"'* ]] && echo "$id"
-    done
-    return 0
-}
-
 # find_named <variable> <caption>: a visible window captioned exactly so.
 find_named() {
     program_alive
