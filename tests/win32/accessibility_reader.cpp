@@ -1,12 +1,17 @@
 // What a screen reader in another process gets of the program through
-// Active Accessibility, for run_wine_accessibility.sh: a Windows console
-// program that writes what it reads to a file, in UTF-8, one item a line.
+// Active Accessibility, for run_wine_accessibility.sh and the Lab's Wine
+// tests: a Windows console program that writes what it reads to a file, in
+// UTF-8, one item a line.
 //
 //   accessibility_reader tree <caption> <file>
 //       the client area of the dialog captioned so: "client <x> <y>" (its
 //       top left corner on the screen), then for each child that is a
 //       graphic "graphic <id>|<name>|<description>|<left> <top> <right>
-//       <bottom>" (screen pixels) and for the others "object <role>"
+//       <bottom>" (screen pixels) and for the others "object <role>"; then
+//       for each child window shown, in order, "control <role>|<name>|<value>"
+//       of its client object, which this program's Active Accessibility
+//       makes from the window, as a screen reader's does for the window
+//       with the focus
 //   accessibility_reader alert <file>
 //       writes "listening", then waits (at most 30 s) for the first alert
 //       any program raises and writes "alert <role>|<name>|<description>"
@@ -146,6 +151,21 @@ int Tree(const std::wstring& caption, Output& out) {
         VariantClear(&child);
     }
     client->Release();
+    for (HWND control = GetWindow(window, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(control)) {
+            continue;  // as a screen reader skips it
+        }
+        IAccessible* object = ClientObject(control);
+        if (object == nullptr) {
+            out.Line("control 0||");
+            continue;
+        }
+        out.Line("control " + std::to_string(Role(object, CHILDID_SELF)) + "|" +
+                 Utf8(Text(object, CHILDID_SELF, &IAccessible::get_accName)) + "|" +
+                 Utf8(Text(object, CHILDID_SELF, &IAccessible::get_accValue)));
+        object->Release();
+    }
     return 0;
 }
 

@@ -9,7 +9,10 @@
 # - after start-up the client area's children are the controls' objects,
 #   then the three strips as graphics with their names, "No wave yet..." and
 #   their places on the screen, where check_strips finds them;
-# - after 117 and Start the descriptions tell the waves for 117;
+# - after 117 and Start the descriptions tell the waves for 117, the load
+#   impedance box (each control's own object, as the reader makes it from
+#   the window) is named by its label and holds 117, and the readouts show
+#   the numbers for 117;
 # - F1 without the guide: the message box is announced as an alert
 #   (EVENT_SYSTEM_ALERT, heard by an out-of-context hook), whose object is an
 #   alert named by its caption and described by "Failed to launch help.".
@@ -29,6 +32,8 @@ program_start_seconds=60
 source "$here/../e2e/program_session.sh"
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
 source "$here/wine_prefix.sh"
+# shellcheck source-path=SCRIPTDIR source=reader_session.sh
+source "$here/reader_session.sh"
 x_session_start wine-accessibility xwininfo import
 trap 'wine_prefix_stop; x_session_cleanup' EXIT
 wine_prefix_start "$work"
@@ -39,25 +44,12 @@ cp "$program" "$work/app/tarvelo.exe"
 printf '#!/bin/sh\nexec wine "%s"\n' "$work/app/tarvelo.exe" >"$work/tarvelo"
 chmod +x "$work/tarvelo"
 
-# read_tree <name>: the reader's view of the main dialog in $work/<name>.txt.
-read_tree() {
-    timeout 60 wine "$reader" tree Tarvelo "$(winepath -w "$work/$1.txt")" ||
-        fail "the reader could not read the dialog's client area ($1)"
-}
-# expect_line <name> <line>: the reader wrote exactly this line.
-expect_line() {
-    grep -qxF -- "$2" "$work/$1.txt" || {
-        echo "--- $1.txt" >&2
-        cat "$work/$1.txt" >&2
-        fail "the reader did not get: $2"
-    }
-}
 # The strips' places on the screen, from the client origin that
 # check_strips found: as the dialog lays them out, at scale 1.
 strip_place() { echo "$((ox + $1)) $((oy + $2)) $((ox + $3)) $((oy + $4))"; }
 
 program_start "$work/tarvelo" "$checker"
-read_tree startup
+read_tree Tarvelo startup
 expect_line startup "client $ox $oy"
 [[ $(grep -c '^object ' "$work/startup.txt") -eq 16 ]] || fail "not every control is an object of its own"
 [[ $(sed -n '18,20p' "$work/startup.txt" | grep -c '^graphic ') -eq 3 ]] ||
@@ -71,13 +63,19 @@ click "$edit_x" "$edit_y"
 xdotool type --delay 20 117
 click "$start_x" "$start_y"
 described() {
-    read_tree running
+    read_tree Tarvelo running
     grep -q '^graphic 17|V+ incident wave|Incident' "$work/running.txt"
 }
 poll 10 described || fail "the strips' descriptions did not follow Start"
 expect_line running "graphic 17|V+ incident wave|Incident wave of amplitude 1, travelling towards the load.|$(strip_place 24 49 426 151)"
 expect_line running "graphic 18|V- reflected wave|Reflected wave of amplitude 0.2188, upright (reflection coefficient 0.2188), travelling back from the load.|$(strip_place 24 174 426 276)"
 expect_line running "graphic 19|(V+) + (V-) total|Total of both waves, whose amplitude along the line lies between Vmin 0.7813 and Vmax 1.2188.|$(strip_place 24 299 426 401)"
+# The box by its label with its text, and the readouts, which a static text
+# names by its own text.
+expect_control running "Load Impedance" 117
+for readout in 0.2188 0.7813 1.2188; do
+    expect_control running "$readout" ""
+done
 
 # The alert: the reader listens first, then F1 opens the box.
 alert_out=$(winepath -w "$work/alert.txt")

@@ -41,6 +41,8 @@ program_start_seconds=60
 source "$here/../e2e/program_session.sh"
 # shellcheck source-path=SCRIPTDIR source=wine_prefix.sh
 source "$here/wine_prefix.sh"
+# shellcheck source-path=SCRIPTDIR source=html_viewer.sh
+source "$here/html_viewer.sh"
 
 if [[ $part == scale ]]; then
     # Room for the window at twice its size.
@@ -58,15 +60,6 @@ mkdir "$work/app"
 cp "$program" "$work/app/tarvelo.exe"
 printf '#!/bin/sh\nexec wine "%s"\n' "$work/app/tarvelo.exe" >"$work/tarvelo"
 chmod +x "$work/tarvelo"
-
-# Wine names the X windows' class after the program file.
-program_windows() {
-    local id
-    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
-        [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"tarvelo.exe"'* ]] && echo "$id"
-    done
-    return 0
-}
 
 # find_named <variable> <caption>: a visible window captioned exactly so.
 find_named() {
@@ -163,43 +156,15 @@ if [[ $part == main ]]; then
     xdotool key alt+F4
     program_ended_well "Alt+F4"
 
-    # The prefix's viewer for .html files copies the file it is given.
     cp "$guide" "$work/app/tarvelo.html"
-    opened=$(winepath -w "$work/opened.html" 2>/dev/null)
-    wine reg add 'HKCR\.html' /ve /d tarvelo.testpage /f >/dev/null 2>&1
-    wine reg add 'HKCR\tarvelo.testpage\shell\open\command' /ve \
-        /d "C:\\windows\\system32\\cmd.exe /c copy \"%1\" \"$opened\"" /f >/dev/null 2>&1
-    wine_prefix_wait "the viewer for .html files set"
+    html_viewer_install "$work/opened.html"
     program_start "$work/tarvelo" "$checker"
     xdotool key F1
     guide_opened() { program_alive && cmp -s "$work/opened.html" "$guide"; }
     poll 10 guide_opened || fail "F1 with the guide beside the program did not open it"
     find_named box tarvelo && fail "F1 with the guide showed a message box"
-    # The viewer is a console program: Wine shows its console as a window of
-    # its own (conhost.exe) for a moment as the copy ends, near the top left
-    # of the screen and over the dialog's close box, and openbox gives it the
-    # focus, as a browser would take it. A click meant for the close box
-    # that comes then lands on the console (openbox's focus log showed it so
-    # in every failing run), and the dialog never hears of it. So the click
-    # waits until the viewer has ended, after which nothing of it can come
-    # back, until its window is gone, and (click_close_box) until openbox has
-    # given the dialog the focus again.
-    viewer_window_shown() {
-        local id
-        for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
-            [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"conhost.exe"'* ]] && return 0
-        done
-        return 1
-    }
-    viewer_ended() {
-        program_alive && ! wine_prefix_processes | grep -q 'cmd\.exe\|conhost\.exe' &&
-            ! viewer_window_shown
-    }
-    poll 10 viewer_ended || fail "the guide's viewer did not end after F1: $(wine_prefix_processes)"
-    # Keys after the viewer are still not sure to reach the dialog: Wine need
-    # not give its own foreground back to it (Escape was lost in 1 run of 10
-    # after this wait). The program ends here by its close box, which needs no
-    # foreground; the keys' endings are the cases above.
+    # The program ends by its close box once the viewer has gone (html_viewer.sh).
+    poll 10 html_viewer_ended || fail "the guide's viewer did not end after F1: $(wine_prefix_processes)"
     click_close_box "$window"
     program_ended_well "the close box after F1"
 else

@@ -19,6 +19,12 @@
 # sets the prefix's screen resolution (LogPixels), as Windows' display
 # setting does: 192 for 200 %. Programs started afterwards read it.
 #
+#   program_windows
+#
+# replaces program_session.sh's (source this file after it): the X windows
+# that the window manager manages of either program, whose class Wine names
+# after the program file, for program_ended_well.
+#
 #   wine_prefix_wait <what>
 #
 # waits, as `wineserver -w` does, for the prefix's programs to end and its
@@ -49,6 +55,15 @@ wine_prefix_start() {
     # bounds leave the template's ctest time-out (300 s) room to report.
     wine_prefix_bounded 180 "bringing the prefix up" --log "$1/wineboot.log" wineboot -i
     wine_prefix_bounded 90 "the programs that bringing the prefix up started" wineserver -w
+}
+
+program_windows() {
+    local id class
+    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        class=$(xprop -id "$id" WM_CLASS 2>/dev/null) || continue
+        [[ $class == *'"tarvelo.exe"'* || $class == *'"tarvelo-lab.exe"'* ]] && echo "$id"
+    done
+    return 0
 }
 
 wine_prefix_wait() { wine_prefix_bounded 120 "$1" wineserver -w; }
