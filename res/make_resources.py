@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes Tarvelo's image resources next to this script:
 
-  tarvelo.ico    the program icon: 32 x 32 and 16 x 16, 4 bits per pixel
-  sine_wave.ico  a spare 32 x 32 icon, 4 bits per pixel, transparent ground
-  notice.bmp     the About box picture: 324 x 40, 8 bits per pixel
+  tarvelo.ico      the program icon: 32 x 32 and 16 x 16, 4 bits per pixel
+  sine_wave.ico    a spare 32 x 32 icon, 4 bits per pixel, transparent ground
+  tarvelo_lab.ico  Tarvelo Lab's icon, a Smith chart: 32 x 32 and 16 x 16, 4 bits per pixel
+  notice.bmp       the About box picture: 324 x 40, 8 bits per pixel
 
 The files are committed; the build only embeds them, so this runs only when a
 picture changes. The output is the same bytes on every run (no dates, no
@@ -35,7 +36,7 @@ VGA_PALETTE = [
     (0, 255, 255),  # 14 cyan
     (255, 255, 255),  # 15 white
 ]
-BLACK, RED, GREEN, BLUE, WHITE = 0, 9, 10, 12, 15
+BLACK, DARK_CYAN, RED, GREEN, YELLOW, BLUE, WHITE = 0, 6, 9, 10, 11, 12, 15
 
 
 # ---------------------------------------------------------------------------
@@ -154,6 +155,54 @@ def standing_wave_icon(size, top, bottom, rising_colour, falling_colour):
     # symmetric pixel for pixel.
     falling = {(x, top + bottom - y) for x, y in rising}
     pixels = draw(size, BLACK, [(falling_colour, falling), (rising_colour, rising)])
+    opaque = [[0] * size for _ in range(size)]
+    return pixels, opaque
+
+
+def circle(cx, cy, radius):
+    """The pixels of a circle's outline, one pixel wide, by the midpoint rule in whole numbers."""
+    points = set()
+    x, y, error = radius, 0, 1 - radius
+    while x >= y:
+        for dx, dy in ((x, y), (y, x), (-y, x), (-x, y), (-x, -y), (-y, -x), (y, -x), (x, -y)):
+            points.add((cx + dx, cy + dy))
+        y += 1
+        if error < 0:
+            error += 2 * y + 1
+        else:
+            x -= 1
+            error += 2 * (y - x) + 1
+    return points
+
+
+def smith_chart_icon(size, centre, radius, vswr_radius, point, point_size, arcs):
+    """A Smith chart about (centre, centre) with a white rim of the given radius: the real
+    axis, the circle r = 1 and, where there is room, the arcs x = +1 and -1 in dark cyan; a
+    VSWR circle in yellow; the load's point on it, a red square with its top left at `point`.
+    """
+    grid = {(x, centre) for x in range(centre - radius, centre + radius + 1)}
+    grid |= circle(centre + radius // 2, centre, radius // 2)
+    if arcs:
+        # Circles about the corners (r = 0, x = +-1) meet the rim at right angles; only the
+        # part inside it belongs to the chart.
+        for corner in (centre - radius, centre + radius):
+            grid |= {
+                (x, y)
+                for x, y in circle(centre + radius, corner, radius)
+                if (x - centre) ** 2 + (y - centre) ** 2 <= radius**2
+            }
+    left, top = point
+    marker = {(left + dx, top + dy) for dx in range(point_size) for dy in range(point_size)}
+    pixels = draw(
+        size,
+        BLACK,
+        [
+            (DARK_CYAN, grid),
+            (YELLOW, circle(centre, centre, vswr_radius)),
+            (WHITE, circle(centre, centre, radius)),
+            (RED, marker),
+        ],
+    )
     opaque = [[0] * size for _ in range(size)]
     return pixels, opaque
 
@@ -314,6 +363,13 @@ def main():
             ]
         ),
         "sine_wave.ico": icon_file([sine_wave_icon()]),
+        # The load at |Gamma| = 0.5 and 45 degrees, where the VSWR circle passes (20, 10).
+        "tarvelo_lab.ico": icon_file(
+            [
+                smith_chart_icon(32, 15, 14, 7, (19, 9), 3, arcs=True),
+                smith_chart_icon(16, 7, 7, 4, (9, 4), 2, arcs=False),
+            ]
+        ),
         "notice.bmp": notice_bitmap(),
     }
     for name, data in outputs.items():
