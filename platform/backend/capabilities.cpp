@@ -14,6 +14,10 @@ std::string_view Describe(Capability capability) {
             return "scale the client area by whole device pixels";
         case Capability::WindowPictures:
             return "draw a picture of a window with its controls";
+        case Capability::MouseCapture:
+            return "keep sending the mouse to a window that captured it";
+        case Capability::DropDownNotices:
+            return "tell when a drop-down list opens and closes";
     }
     return "do what was asked";
 }

@@ -22,6 +22,12 @@ enum class Capability : std::uint32_t {
     // A picture of a client area with its controls drawn over it, as the
     // window shows it (for programs that record their own frames).
     WindowPictures = 1u << 4,
+    // The mouse sent to a dialog's client area wherever it is, while the
+    // dialog has the capture (CWnd::SetCapture).
+    MouseCapture = 1u << 5,
+    // A drop-down list tells when it opens and closes (CBN_DROPDOWN,
+    // CBN_CLOSEUP).
+    DropDownNotices = 1u << 6,
 };
 
 // What the capability is, in words for a report.

@@ -18,13 +18,23 @@ struct ControlLayout {
     std::string text;  // UTF-8; '&' marks a mnemonic, "&&" stands for '&'
     DWORD style;
     DWORD exStyle;
-    RECT rect;  // client pixels; a picture's is its bitmap's size
+    // Client pixels; a picture's is its bitmap's size, a drop-down list's
+    // that of the closed list (kClosedListHeight high).
+    RECT rect;
     // The bitmap of an SS_BITMAP picture; none when it is missing or corrupt.
     std::optional<PixelImage> picture;
     // The index of the static text that names this control for assistive
     // technology (FindControlLabels), or -1.
     int label = -1;
+    // The height of a drop-down list's open list, below the closed one, as
+    // the template gives the two together (a classic template's height of a
+    // combo box is that of the whole list); 0 for other controls.
+    int listHeight = 0;
 };
+
+// The height of a closed drop-down list in dialog units: the box of one line
+// of the dialog font, whatever height the template gives it.
+inline constexpr int kClosedListHeight = 13;
 
 struct MenuItemLayout {
     std::string text;  // UTF-8; '&' marks the mnemonic

@@ -1,7 +1,10 @@
 #include "platform/backend/dialog_peer.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "platform/core/message_pump.h"
+#include "platform/core/mouse_capture.h"
 #include "platform/core/unsupported.h"
 #include "platform/framework/win_messages.h"
 
@@ -10,7 +13,9 @@ namespace platform {
 DialogPeer::DialogPeer(DWORD style, DialogPeer* owner)
     : WindowPeer(0, style), owner_(owner), surface_(COLOR_DIALOG_FACE) {}
 
-DialogPeer::~DialogPeer() = default;
+DialogPeer::~DialogPeer() {
+    ForgetMouseCapture(this);
+}
 
 ControlPeer* DialogPeer::FindControl(int id) const {
     for (const auto& control : controls_) {
@@ -40,6 +45,17 @@ HICON DialogPeer::SetIcon(HICON icon, bool big) {
     return previous;
 }
 
+void DialogPeer::MouseInput(UINT message, POINT point, UINT keys, bool over) {
+    if (!IsEnabled() || (!over && MouseCaptureHolder() != this)) {
+        return;
+    }
+    // Each coordinate in 16 signed bits, as the message carries it.
+    const auto coordinate = [](int v) {
+        return static_cast<WORD>(std::max(-32768, std::min(v, 32767)));
+    };
+    SendMessageTo(this, message, keys, MAKELPARAM(coordinate(point.x), coordinate(point.y)));
+}
+
 void DialogPeer::SetDrawnRegion(int, const RECT&, std::string_view, std::string_view) {
     ReportUnsupported(Capability::DrawnRegions);
 }
@@ -50,6 +66,10 @@ void DialogPeer::SetAlert() {
 
 void DialogPeer::Announce(std::string_view) {
     ReportUnsupported(Capability::Announcements);
+}
+
+void DialogPeer::CaptureMouse(bool) {
+    ReportUnsupported(Capability::MouseCapture);
 }
 
 }  // namespace platform

@@ -42,11 +42,22 @@ public:
     HICON SetIcon(HICON icon, bool big);
     HICON Icon(bool big) const { return icons_[big ? 1 : 0]; }
 
+    // The mouse in the client area, as the window system reports it: a
+    // press or release of the left button, or a move (WM_LBUTTONDOWN,
+    // WM_LBUTTONUP, WM_MOUSEMOVE), where in client pixels, and the buttons
+    // and keys held (MK_*). `over` says whether the mouse is over the client
+    // area itself or a drawn area, rather than elsewhere or over a control
+    // that takes the mouse itself; what is not over it only the dialog with
+    // the capture hears. A dialog that takes no input hears nothing.
+    void MouseInput(UINT message, POINT point, UINT keys, bool over);
+
     // For assistive technology; each is a capability (Capabilities), and a
     // backend without it leaves it out: the call is then reported once.
     // A region of the client area that the program draws itself, shown as a
     // picture with a name and a description; the first call for an id makes
-    // it, later ones change it.
+    // it, later ones change it. The id of a drawn area control
+    // (ControlClass::DrawnArea) names that control, which is then the
+    // picture, in its own place, and takes the focus as a picture.
     virtual void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                                 std::string_view description);
     // The dialog is heard as an alert, whose texts are read out as it opens.
@@ -55,6 +66,12 @@ public:
     // the focus does not show. A later call replaces it. Nothing need be sent
     // while no assistive technology listens.
     virtual void Announce(std::string_view text);
+
+    // With Capability::MouseCapture: the window system sends this dialog's
+    // client area the mouse wherever it is (true), or no longer (false),
+    // as the core's capture says (core/mouse_capture.h). A capture the
+    // window system takes away the backend reports with MouseCaptureLost.
+    virtual void CaptureMouse(bool capture);
 
 protected:
     DialogPeer(DWORD style, DialogPeer* owner);

@@ -17,7 +17,8 @@ bool IsLabel(const ControlTemplate& c) {
 }
 
 bool NeedsLabel(const ControlTemplate& c) {
-    return c.kind == ControlClass::Edit ||
+    return c.kind == ControlClass::Edit || c.kind == ControlClass::Trackbar ||
+           c.kind == ControlClass::ComboBox ||
            (c.kind == ControlClass::Static && !IsPicture(c) && (c.style & SS_SUNKEN) != 0);
 }
 

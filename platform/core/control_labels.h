@@ -12,11 +12,10 @@ namespace platform {
 
 // For each control of the template, the index of the label that names it, or
 // -1. Labels are plain static texts; what they name are the controls without
-// a text of their own to say what they are: edit boxes, and readouts (sunken
-// static texts). A label names such a control when it stands right above it,
-// overlapping it sideways, or right left of it on the same line, within
-// kLabelGap dialog units; of several, the nearest, then the first in the
-// template.
+// a text of their own to say what they are: edit boxes, sliders, drop-down
+// lists, and readouts (sunken static texts). A label names such a control when it stands right
+// above it, overlapping it sideways, or right left of it on the same line, within kLabelGap dialog
+// units; of several, the nearest, then the first in the template.
 std::vector<int> FindControlLabels(std::span<const ControlTemplate> controls);
 
 inline constexpr int kLabelGap = 10;

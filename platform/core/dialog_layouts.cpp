@@ -1,5 +1,7 @@
 #include "platform/core/dialog_layouts.h"
 
+#include <algorithm>
+
 #include "platform/core/control_labels.h"
 #include "platform/core/dialog_units.h"
 #include "platform/core/utf8.h"
@@ -34,7 +36,13 @@ ControlLayout MakeControlLayout(const ControlTemplate& control, TextEncoding enc
                          control.exStyle,
                          PixelPlace(control),
                          std::nullopt,
-                         -1};
+                         -1,
+                         0};
+    if (control.kind == ControlClass::ComboBox) {
+        const int whole = layout.rect.bottom - layout.rect.top;
+        layout.rect.bottom = layout.rect.top + DialogUnitsToPixelsY(kClosedListHeight);
+        layout.listHeight = std::max(whole - (layout.rect.bottom - layout.rect.top), 0);
+    }
     if (control.kind == ControlClass::Static && (control.style & SS_TYPEMASK) == SS_BITMAP) {
         if (const BinaryResource* bitmap = FindBitmapResource(control.imageId)) {
             layout.picture = DecodeBitmapFile(bitmap->bytes);

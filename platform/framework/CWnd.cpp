@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend/dialog_peer.h"
+#include "platform/core/control_messages.h"
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_windows.h"
 #include "platform/core/message_pump.h"
@@ -296,6 +297,12 @@ LRESULT CWnd::DefaultWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
             }
             return 0;
         default:
+            // A control's own messages: a slider's, a list's.
+            if (hWnd->Parent() != nullptr) {
+                return platform::HandleControlMessage(*static_cast<platform::ControlPeer*>(hWnd),
+                                                      message, wParam, lParam)
+                    .value_or(0);
+            }
             return 0;
     }
 }

@@ -59,6 +59,15 @@ public:
 
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // The mouse: while a dialog has the capture, its client area's mouse
+    // messages keep coming wherever the mouse is, until ReleaseCapture (or
+    // until the window system takes the capture away: WM_CAPTURECHANGED). A
+    // control's capture is its dialog's, whose client area its mouse
+    // messages are. SetCapture returns the window that had the capture.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
 
     // Painting. A null rectangle means the whole client area.
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
@@ -119,3 +128,4 @@ protected:
 };
 
 CWnd* AfxGetMainWnd();
+BOOL ReleaseCapture();

@@ -17,9 +17,12 @@
 #include <span>
 #include <type_traits>
 
+#include "platform/framework/CPoint.h"
+#include "platform/framework/win_controls.h"
 #include "platform/framework/win_messages.h"
 
 class CCmdTarget;
+class CWnd;
 
 using MessageThunk = LRESULT (*)(CCmdTarget& target, WPARAM wParam, LPARAM lParam);
 
@@ -85,6 +88,36 @@ LRESULT CallMessage(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
     return (TargetOf<Handler>(target).*Handler)(wParam, lParam);
 }
 
+template <auto Handler>
+LRESULT CallMouse(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
+    (TargetOf<Handler>(target).*Handler)(static_cast<UINT>(wParam), CPoint(lParam));
+    return 0;
+}
+
+// The repeat count is lParam's low word, the flags its high word.
+template <auto Handler>
+LRESULT CallKey(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
+    const auto bits = static_cast<std::uintptr_t>(lParam);
+    (TargetOf<Handler>(target).*Handler)(static_cast<UINT>(wParam), LOWORD(bits), HIWORD(bits));
+    return 0;
+}
+
+// The window a message's lParam names (a control's notification, a capture's
+// new owner); null for none.
+CWnd* WindowOfLParam(LPARAM lParam);
+
+template <auto Handler>
+LRESULT CallScroll(CCmdTarget& target, WPARAM wParam, LPARAM lParam) {
+    (TargetOf<Handler>(target).*Handler)(LOWORD(wParam), HIWORD(wParam), WindowOfLParam(lParam));
+    return 0;
+}
+
+template <auto Handler>
+LRESULT CallWindow(CCmdTarget& target, WPARAM, LPARAM lParam) {
+    (TargetOf<Handler>(target).*Handler)(WindowOfLParam(lParam));
+    return 0;
+}
+
 }  // namespace platform::detail
 
 // WM_COMMAND with notification code 0: menu commands, and button clicks.
@@ -124,4 +157,83 @@ template <auto Handler>
 requires HandlerOf<Handler, LRESULT(WPARAM, LPARAM)>
 constexpr MessageMapEntry OnMessage(UINT message) {
     return {message, 0, 0, &platform::detail::CallMessage<Handler>};
+}
+
+// A control's notification: WM_COMMAND with the code `code` from control `id`.
+template <auto Handler>
+requires HandlerOf<Handler, void()>
+constexpr MessageMapEntry OnControl(WORD code, UINT id) {
+    return {WM_COMMAND, code, static_cast<WORD>(id), &platform::detail::CallVoid<Handler>};
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void()>
+constexpr MessageMapEntry OnEnChange(UINT id) {
+    return OnControl<Handler>(EN_CHANGE, id);
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void()>
+constexpr MessageMapEntry OnCbnSelchange(UINT id) {
+    return OnControl<Handler>(CBN_SELCHANGE, id);
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void()>
+constexpr MessageMapEntry OnCbnDropdown(UINT id) {
+    return OnControl<Handler>(CBN_DROPDOWN, id);
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void()>
+constexpr MessageMapEntry OnCbnCloseup(UINT id) {
+    return OnControl<Handler>(CBN_CLOSEUP, id);
+}
+
+// Mouse messages of a client area: the buttons and keys held (MK_*) and the
+// point in client pixels.
+template <auto Handler>
+requires HandlerOf<Handler, void(UINT, CPoint)>
+constexpr MessageMapEntry OnWmLButtonDown() {
+    return {WM_LBUTTONDOWN, 0, 0, &platform::detail::CallMouse<Handler>};
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void(UINT, CPoint)>
+constexpr MessageMapEntry OnWmLButtonUp() {
+    return {WM_LBUTTONUP, 0, 0, &platform::detail::CallMouse<Handler>};
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void(UINT, CPoint)>
+constexpr MessageMapEntry OnWmMouseMove() {
+    return {WM_MOUSEMOVE, 0, 0, &platform::detail::CallMouse<Handler>};
+}
+
+// The window that lost the mouse capture hears who took it (null: nobody).
+template <auto Handler>
+requires HandlerOf<Handler, void(CWnd*)>
+constexpr MessageMapEntry OnWmCaptureChanged() {
+    return {WM_CAPTURECHANGED, 0, 0, &platform::detail::CallWindow<Handler>};
+}
+
+// Keys: the virtual-key code (VK_*), the repeat count and the flags.
+template <auto Handler>
+requires HandlerOf<Handler, void(UINT, UINT, UINT)>
+constexpr MessageMapEntry OnWmKeyDown() {
+    return {WM_KEYDOWN, 0, 0, &platform::detail::CallKey<Handler>};
+}
+
+template <auto Handler>
+requires HandlerOf<Handler, void(UINT, UINT, UINT)>
+constexpr MessageMapEntry OnWmKeyUp() {
+    return {WM_KEYUP, 0, 0, &platform::detail::CallKey<Handler>};
+}
+
+// A slider moved by the user: what happened (TB_*), the position for
+// TB_THUMBTRACK and TB_THUMBPOSITION (else 0), and the slider.
+template <auto Handler>
+requires HandlerOf<Handler, void(UINT, UINT, CWnd*)>
+constexpr MessageMapEntry OnWmHScroll() {
+    return {WM_HSCROLL, 0, 0, &platform::detail::CallScroll<Handler>};
 }

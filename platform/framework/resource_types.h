@@ -11,8 +11,13 @@
 
 namespace platform {
 
-// The window class of a dialog control.
-enum class ControlClass { Button, Edit, Static };
+// The window class of a dialog control: "Button", "Edit", "Static", the
+// slider "msctls_trackbar32" (TRACKBAR_CLASS), the drop-down list "ComboBox",
+// and the framework's own drawn area: a part of the client area that the
+// program draws on the dialog's surface, which draws nothing itself, takes
+// the focus when it is a tab stop and hands its keys and mouse to the dialog
+// (see win_controls.h and CWnd::SetAccessibleRegion).
+enum class ControlClass { Button, Edit, Static, Trackbar, ComboBox, DrawnArea };
 
 // How a template's texts are written: in Windows-1252, as the classic
 // program's resources are, or in UTF-8, for a program that needs characters

@@ -20,9 +20,11 @@ public:
     std::string_view Name() const override { return "headless"; }
 
     // Regions, alerts and announcements are kept as a screen reader would be
-    // told them, for whoever reads the session (DialogPeer).
+    // told them, for whoever reads the session (DialogPeer); the capture
+    // and a list's opening are the hands' to play (testing/).
     Capabilities Supports() const override {
-        return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements};
+        return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
+                Capability::MouseCapture, Capability::DropDownNotices};
     }
 
     void Start(int&, char**, const SessionOptions& options) override {

@@ -1,6 +1,7 @@
 // A dialog control of the headless backend: its text, its state and its
 // place, with no window system behind it. An edit box edits its text as the
-// classic control does.
+// classic control does, a slider and a drop-down list take the keys theirs
+// take, and a drawn area hands its keys to the dialog.
 #pragma once
 
 #include <string>
@@ -19,13 +20,33 @@ public:
 
     const RECT& Rect() const { return rect_; }
     bool IsEditBox() const { return Kind() == ControlClass::Edit; }
-    EditText& Edit() { return edit_; }
+    const EditText& Edit() const { return edit_; }
+    // Whether a press of the mouse over it is its own, rather than the
+    // client area's: buttons, boxes, sliders and lists take it.
+    bool TakesMouse() const;
 
     // A key that reached the focused control; false when it is not the
     // control's (for the dialog's keyboard).
     bool Press(const KeyPress& key);
-    // Takes the focus as Tab gives it: an edit box selects its text.
+    // Whether the control has the keys that are otherwise the dialog's
+    // (Enter, Escape): a drop-down list while its list is open.
+    bool WantsDialogKeys() const { return List().IsOpen(); }
+    // Takes the focus as Tab gives it: an edit box selects its text; an open
+    // list closes as the focus leaves it.
     void TabTo();
+    void FocusLeaves();
+    // An edit box's text replaced as a paste replaces it: all of it, the
+    // caret after the new text.
+    void PasteOver(std::string_view utf8);
+    // An edit box clicked: the caret to the end.
+    void CaretToEnd();
+    // A drop-down list's list opened, or closed with the highlighted item
+    // chosen (`choose`) or not.
+    void OpenList();
+    void CloseList(bool choose);
+    // The item highlighted in the open list.
+    int Highlighted() const { return highlighted_; }
+    void Highlight(int index);
 
     std::string Text() const override;
     void SetText(std::string_view utf8) override;
@@ -38,12 +59,27 @@ public:
     bool HasFocus() const override;
 
 private:
+    // Nothing shows the state but the state itself.
+    void ShowSlider() override {}
+    void ShowListItems(int) override {}
+    void ShowListSelection() override {}
+
+    bool PressEdit(const KeyPress& key);
+    bool PressList(const KeyPress& key);
+    // Runs an edit of the box's text, then tells whether it changed it.
+    template <typename Change>
+    void Editing(Change change);
+
     DialogPeer& dialog_;
     RECT rect_;
     std::string text_;  // of all but the edit box
     EditText edit_;
     bool enabled_;
     bool shown_;
+    int highlighted_ = -1;
 };
+
+// The virtual-key code of a key (VK_*), or 0 for one without.
+UINT VirtualKeyOf(const KeyPress& key);
 
 }  // namespace platform::headless

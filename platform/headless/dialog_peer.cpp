@@ -1,6 +1,7 @@
 #include "platform/headless/dialog_peer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/dialog_keyboard.h"
 #include "platform/core/message_pump.h"
@@ -27,8 +28,18 @@ ControlPeer& DialogPeer::ControlAt(std::size_t index) const {
 }
 
 void DialogPeer::Focus(ControlPeer* control) {
-    focused_ = control;
     active_ = true;
+    ControlPeer* previous = std::exchange(focused_, control);
+    if (previous == control) {
+        return;
+    }
+    if (previous != nullptr) {
+        previous->FocusLeaves();
+        previous->FocusChanged(false);
+    }
+    if (control != nullptr) {
+        control->FocusChanged(true);
+    }
 }
 
 void DialogPeer::Press(const KeyPress& key) {
@@ -36,6 +47,11 @@ void DialogPeer::Press(const KeyPress& key) {
         return;
     }
     if (menu_.Press(key)) {
+        return;
+    }
+    // An open list has Enter and Escape.
+    if (focused_ != nullptr && focused_->WantsDialogKeys() && key.key != Key::Tab &&
+        focused_->Press(key)) {
         return;
     }
     switch (key.key) {
@@ -57,6 +73,8 @@ void DialogPeer::Press(const KeyPress& key) {
         case Key::F4:
             if (key.alt && !key.ctrl && !key.shift) {
                 SendMessageTo(this, WM_CLOSE, 0, 0);
+            } else if (focused_ != nullptr && focused_->IsEnabled()) {
+                focused_->Press(key);
             }
             return;
         case Key::F1:
@@ -88,8 +106,50 @@ void DialogPeer::Click(ControlPeer& control) {
         control.Click();
     } else if (control.IsEditBox()) {
         control.SetFocus();
-        control.Edit().MoveTo(control.Edit().Length(), false);
+        control.CaretToEnd();
+    } else if (control.Kind() != ControlClass::Static) {
+        control.SetFocus();
     }
+}
+
+ControlPeer* DialogPeer::ControlAtPoint(POINT point) const {
+    // The last made lies on top.
+    for (auto it = Controls().rbegin(); it != Controls().rend(); ++it) {
+        auto& control = static_cast<ControlPeer&>(**it);
+        const RECT& r = control.Rect();
+        if (control.IsShown() && point.x >= r.left && point.x < r.right && point.y >= r.top &&
+            point.y < r.bottom) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+void DialogPeer::Mouse(UINT message, POINT point) {
+    if (!enabled_) {
+        return;
+    }
+    const SIZE client = ClientSize();
+    ControlPeer* under = ControlAtPoint(point);
+    const bool inside = point.x >= 0 && point.y >= 0 && point.x < client.cx && point.y < client.cy;
+    const bool over = inside && (under == nullptr || !under->TakesMouse());
+    if (message == WM_LBUTTONDOWN && over && under != nullptr &&
+        under->Kind() == ControlClass::DrawnArea && under->IsEnabled() &&
+        (under->Style() & WS_TABSTOP)) {
+        under->SetFocus();
+    }
+    // A control that takes the mouse is clicked by a press and a release on it.
+    ControlPeer* taker = inside && under != nullptr && under->TakesMouse() ? under : nullptr;
+    if (message == WM_LBUTTONDOWN) {
+        buttonDown_ = true;
+        pressed_ = taker;
+    } else if (message == WM_LBUTTONUP) {
+        buttonDown_ = false;
+        if (taker != nullptr && std::exchange(pressed_, nullptr) == taker) {
+            Click(*taker);
+        }
+    }
+    MouseInput(message, point, buttonDown_ ? MK_LBUTTON : 0, over);
 }
 
 bool DialogPeer::ChooseMenu(UINT id) {
@@ -162,7 +222,12 @@ void DialogPeer::Center() {
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                                 std::string_view description) {
-    regions_[id] = DrawnRegion{rect, std::string(name), std::string(description)};
+    // A drawn area is the picture, where it stands.
+    const platform::ControlPeer* area = FindControl(id);
+    const RECT place = area != nullptr && area->Kind() == ControlClass::DrawnArea
+                           ? static_cast<const ControlPeer*>(area)->Rect()
+                           : rect;
+    regions_[id] = DrawnRegion{place, std::string(name), std::string(description)};
 }
 
 }  // namespace platform::headless

@@ -38,8 +38,15 @@ public:
     // The user's hands. Nothing reaches a dialog that takes no input.
     void Press(const KeyPress& key);
     // A left click on the control: a push button takes the focus and is
-    // pressed, an edit box takes the focus with the caret at its end.
+    // pressed, an edit box takes the focus with the caret at its end, and
+    // any other control that takes the focus takes it.
     void Click(ControlPeer& control);
+    // The mouse in the client area (WM_LBUTTONDOWN, WM_MOUSEMOVE,
+    // WM_LBUTTONUP) at a point in client pixels, anywhere: what is over a
+    // control that takes the mouse, or outside the client area, only a
+    // capture brings to the dialog. A press on a drawn area gives it the
+    // focus first; a press and a release on a control click it.
+    void Mouse(UINT message, POINT point);
     // A menu item chosen with the mouse; false when there is no such item.
     bool ChooseMenu(UINT id);
     // The close box.
@@ -70,11 +77,15 @@ public:
                         std::string_view description) override;
     void SetAlert() override { alert_ = true; }
     void Announce(std::string_view text) override { announcements_.emplace_back(text); }
+    // The capture is the core's to keep: no window system needs telling.
+    void CaptureMouse(bool) override {}
 
 private:
     // There is no desktop to show the icon on; the dialog keeps it (Icon).
     void ShowIcon(HICON, bool) override {}
     void MoveFocus(bool forward);
+    // The control under a point of the client area, if any is shown there.
+    ControlPeer* ControlAtPoint(POINT point) const;
 
     DialogPeer* owner_;
     std::string caption_;
@@ -86,6 +97,8 @@ private:
     bool iconic_ = false;
     bool active_ = false;
     ControlPeer* focused_ = nullptr;
+    bool buttonDown_ = false;
+    ControlPeer* pressed_ = nullptr;  // what the mouse button went down on
     bool alert_ = false;
     std::map<int, DrawnRegion> regions_;
     std::vector<std::string> announcements_;

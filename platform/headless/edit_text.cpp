@@ -38,6 +38,7 @@ std::string EditText::Utf8() const {
 void EditText::Set(std::string_view utf8) {
     text_ = Decode(utf8);
     caret_ = anchor_ = text_.size();
+    ++changes_;
 }
 
 void EditText::Paste(std::string_view utf8) {
@@ -98,6 +99,9 @@ void EditText::SelectAll() {
 void EditText::Replace(std::u32string_view with) {
     const std::size_t start = std::min(caret_, anchor_);
     const std::size_t end = std::max(caret_, anchor_);
+    if (start != end || !with.empty()) {
+        ++changes_;
+    }
     text_.replace(start, end - start, with);
     caret_ = anchor_ = start + with.size();
 }

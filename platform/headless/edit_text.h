@@ -3,6 +3,7 @@
 // characters.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     void SelectAll();
 
     std::size_t Length() const { return text_.size(); }
+    // Counts the changes of the text, for whoever notifies them: every Set,
+    // and every edit that changed a character.
+    std::uint64_t Changes() const { return changes_; }
     std::size_t Caret() const { return caret_; }
     bool HasSelection() const { return caret_ != anchor_; }
 
@@ -38,6 +42,7 @@ private:
     std::u32string text_;
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform::headless

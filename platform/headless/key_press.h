@@ -19,6 +19,8 @@ enum class Key {
     Down,
     Home,
     End,
+    PageUp,
+    PageDown,
     F1,
     F4,
     // A modifier pressed and released alone.

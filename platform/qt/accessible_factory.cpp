@@ -7,6 +7,8 @@
 #include "platform/qt/client_area_accessible.h"
 #include "platform/qt/dialog_accessible.h"
 #include "platform/qt/dialog_frame.h"
+#include "platform/qt/drawn_area.h"
+#include "platform/qt/drawn_area_accessible.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/edit_box_accessible.h"
 
@@ -24,6 +26,9 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     }
     if (auto* box = dynamic_cast<EditBox*>(object)) {
         return new EditBoxAccessible(box);
+    }
+    if (auto* area = dynamic_cast<DrawnArea*>(object)) {
+        return new DrawnAreaAccessible(area);
     }
     return nullptr;
 }

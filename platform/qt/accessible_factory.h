@@ -1,5 +1,5 @@
 // Qt's accessibility for the widgets the framework makes itself: dialog
-// windows, client areas with their drawn regions, and edit boxes. Qt asks
+// windows, client areas with their drawn regions, edit boxes and drawn areas. Qt asks
 // for these only while assistive technology is active. Also keeps from the
 // screen reader's bridge the one event that Qt 6.4 sends malformed: a push
 // button's new name.

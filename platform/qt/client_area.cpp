@@ -1,6 +1,8 @@
 #include "platform/qt/client_area.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include "platform/qt/drawn_area.h"
+#include "platform/qt/mouse_input.h"
 
 namespace platform::qt {
 namespace {
@@ -91,6 +96,8 @@ ClientArea::ClientArea(ClientSurface& surface, QWidget* parent)
     // Every pixel comes from the surface; Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
+    // The mouse's moves come with no button held too.
+    setMouseTracking(true);
     surface_.SetPresenter([this](const std::vector<RECT>& areas) {
         // The rectangles are already in the banded order QRegion keeps.
         rects_.resize(areas.size());
@@ -132,6 +139,27 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         const QRect area = r.intersected(image.rect());
         painter.drawImage(area, image, area);
     }
+}
+
+bool ClientArea::IsOverSurface(QPoint point) const {
+    if (!rect().contains(point)) {
+        return false;
+    }
+    const QWidget* child = childAt(point);
+    return child == nullptr || qobject_cast<const QLabel*>(child) != nullptr ||
+           dynamic_cast<const DrawnArea*>(child) != nullptr;
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    ReportMouse(*this, *event, IsOverSurface(event->position().toPoint()));
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    ReportMouse(*this, *event, IsOverSurface(event->position().toPoint()));
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    ReportMouse(*this, *event, IsOverSurface(event->position().toPoint()));
 }
 
 void ClientArea::resizeEvent(QResizeEvent*) {

@@ -50,8 +50,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The mouse over the surface is the dialog's (mouse_input.h), and over
+    // the labels on it, which let it through.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Whether a point of the client area shows the surface, or a control
+    // that lets the mouse through.
+    bool IsOverSurface(QPoint point) const;
+
     ClientSurface& surface_;
     std::vector<QRect> rects_;  // kept from one presentation to the next
     std::function<void(int, int)> onResized_;

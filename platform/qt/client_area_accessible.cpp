@@ -29,7 +29,7 @@ int ClientAreaAccessible::ControlCount() const {
 
 int ClientAreaAccessible::RegionCount() const {
     const DrawnRegions* regions = Regions();
-    return regions == nullptr ? 0 : static_cast<int>(regions->All().size());
+    return regions == nullptr ? 0 : static_cast<int>(regions->Listed().size());
 }
 
 int ClientAreaAccessible::childCount() const {
@@ -46,19 +46,19 @@ QAccessibleInterface* ClientAreaAccessible::child(int index) const {
     }
     const DrawnRegions* regions = Regions();
     const auto at = static_cast<std::size_t>(index - controls);
-    if (regions == nullptr || at >= regions->All().size()) {
+    if (regions == nullptr || at >= regions->Listed().size()) {
         return nullptr;
     }
-    return RegionInterface(regions->All()[at].id);
+    return RegionInterface(regions->Listed()[at]->id);
 }
 
 int ClientAreaAccessible::indexOfChild(const QAccessibleInterface* child) const {
     const DrawnRegions* regions = Regions();
     if (const auto* region = dynamic_cast<const DrawnRegionAccessible*>(child);
         region != nullptr && regions != nullptr) {
-        const std::vector<DrawnRegion>& all = regions->All();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].id == region->Id() && RegionInterface(all[i].id) == child) {
+        const std::vector<const DrawnRegion*> listed = regions->Listed();
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (listed[i]->id == region->Id() && RegionInterface(listed[i]->id) == child) {
                 return ControlCount() + static_cast<int>(i);
             }
         }
@@ -80,9 +80,9 @@ QAccessibleInterface* ClientAreaAccessible::childAt(int x, int y) const {
         return nullptr;
     }
     const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
-    for (const DrawnRegion& region : regions->All()) {
-        if (region.rect.contains(point)) {
-            return RegionInterface(region.id);
+    for (const DrawnRegion* region : regions->Listed()) {
+        if (region->rect.contains(point)) {
+            return RegionInterface(region->id);
         }
     }
     return nullptr;

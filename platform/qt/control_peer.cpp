@@ -7,8 +7,11 @@
 
 #include "platform/framework/win_messages.h"
 #include "platform/framework/win_styles.h"
+#include "platform/qt/drawn_area.h"
 #include "platform/qt/edit_box.h"
+#include "platform/qt/list_widget.h"
 #include "platform/qt/picture_label.h"
+#include "platform/qt/slider_widget.h"
 #include "platform/qt/text_conversion.h"
 
 namespace platform::qt {
@@ -41,6 +44,18 @@ ControlPeer::ControlPeer(platform::DialogPeer& dialog, const ControlLayout& layo
         case ControlClass::Static:
             MakeStatic(layout, clientArea);
             break;
+        case ControlClass::Trackbar:
+            slider_ = new SliderWidget(*this, layout.style, clientArea);
+            widget_ = slider_;
+            break;
+        case ControlClass::ComboBox:
+            list_ = new ListWidget(*this, layout.listHeight, clientArea);
+            widget_ = list_;
+            break;
+        case ControlClass::DrawnArea:
+            area_ = new DrawnArea(*this, (layout.style & WS_TABSTOP) != 0, clientArea);
+            widget_ = area_;
+            break;
     }
     widget_->setGeometry(PixelRect(layout.rect));
     widget_->setEnabled((layout.style & WS_DISABLED) == 0);
@@ -63,6 +78,7 @@ void ControlPeer::MakeEdit(const ControlLayout& layout, QWidget* parent) {
     edit_ = new EditBox(parent);
     edit_->setText(FromUtf8(text_));
     edit_->setFrame((layout.style & WS_BORDER) != 0);
+    edit_->OnTextChanged([this] { TextChanged(); });
     widget_ = edit_;
 }
 
@@ -110,6 +126,24 @@ void ControlPeer::SetText(std::string_view utf8) {
         button_->setText(FromUtf8(text_));
     } else if (label_ != nullptr && !isPicture_) {
         label_->setText(StaticDisplayText(text_));
+    }
+}
+
+void ControlPeer::ShowSlider() {
+    if (slider_ != nullptr) {
+        slider_->Show(Slider());
+    }
+}
+
+void ControlPeer::ShowListItems(int first) {
+    if (list_ != nullptr) {
+        list_->ShowItems(List(), first);
+    }
+}
+
+void ControlPeer::ShowListSelection() {
+    if (list_ != nullptr) {
+        list_->ShowSelection(List().Selection());
     }
 }
 

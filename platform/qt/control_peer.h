@@ -1,5 +1,7 @@
-// A dialog control on Qt: a push button, edit box, static text or picture,
-// made from its layout as a Qt widget on the dialog's client area.
+// A dialog control on Qt: a push button, edit box, static text, picture,
+// slider (SliderWidget), drop-down list (ListWidget) or drawn area
+// (DrawnArea), made from its layout as a Qt widget on the dialog's client
+// area.
 #pragma once
 
 #include <QWidget>
@@ -12,7 +14,10 @@ class QPushButton;
 
 namespace platform::qt {
 
+class DrawnArea;
 class EditBox;
+class ListWidget;
+class SliderWidget;
 
 class ControlPeer final : public platform::ControlPeer {
 public:
@@ -21,6 +26,9 @@ public:
 
     QWidget* Widget() const { return widget_; }
     EditBox* Edit() const { return edit_; }
+    SliderWidget* SliderView() const { return slider_; }
+    ListWidget* ListView() const { return list_; }
+    DrawnArea* Area() const { return area_; }
 
     std::string Text() const override;
     void SetText(std::string_view utf8) override;
@@ -36,6 +44,9 @@ public:
     void Names(const ControlPeer& control);
 
 private:
+    void ShowSlider() override;
+    void ShowListItems(int first) override;
+    void ShowListSelection() override;
     void MakeButton(const ControlLayout& layout, QWidget* parent);
     void MakeEdit(const ControlLayout& layout, QWidget* parent);
     void MakeStatic(const ControlLayout& layout, QWidget* parent);
@@ -46,6 +57,9 @@ private:
     QPushButton* button_ = nullptr;
     EditBox* edit_ = nullptr;
     QLabel* label_ = nullptr;
+    SliderWidget* slider_ = nullptr;
+    ListWidget* list_ = nullptr;
+    DrawnArea* area_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -73,6 +73,9 @@ DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
         if (const int label = layout.controls[i].label; label >= 0) {
             ControlAt(static_cast<std::size_t>(label)).Names(ControlAt(i));
         }
+        if (layout.controls[i].kind == ControlClass::DrawnArea) {
+            regions_.SetDrawnArea(layout.controls[i].id, ControlAt(i).Widget());
+        }
     }
     regions_.SetArea(client_);
     announcement_.SetArea(client_);
@@ -211,6 +214,16 @@ void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
 
 void DialogPeer::Announce(std::string_view text) {
     announcement_.Say(FromUtf8(text));
+}
+
+// Whatever widget of the client area the mouse went down on, the client
+// area has it from now on.
+void DialogPeer::CaptureMouse(bool capture) {
+    if (capture) {
+        client_->grabMouse();
+    } else {
+        client_->releaseMouse();
+    }
 }
 
 // The window's icon holds the big and the small one, each drawn at its own

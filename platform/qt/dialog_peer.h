@@ -50,6 +50,7 @@ public:
                         std::string_view description) override;
     void SetAlert() override { alert_ = true; }
     void Announce(std::string_view text) override;
+    void CaptureMouse(bool capture) override;
 
     // For assistive technology.
     bool IsAlert() const { return alert_; }

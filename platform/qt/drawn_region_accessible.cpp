@@ -22,18 +22,7 @@ QAccessibleInterface* DrawnRegionAccessible::parent() const {
 }
 
 QString DrawnRegionAccessible::text(QAccessible::Text kind) const {
-    const DrawnRegion* region = Region();
-    if (region == nullptr) {
-        return {};
-    }
-    switch (kind) {
-        case QAccessible::Name:
-            return region->name;
-        case QAccessible::Description:
-            return region->description;
-        default:
-            return {};
-    }
+    return RegionText(Region(), kind);
 }
 
 QRect DrawnRegionAccessible::rect() const {

@@ -261,6 +261,13 @@ void EditBox::Changed() {
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImSurroundingText |
                                                Qt::ImCursorPosition | Qt::ImAnchorPosition);
     }
+    // Last, as the handler may change the text again.
+    if (model_.Revision() != toldRevision_) {
+        toldRevision_ = model_.Revision();
+        if (onTextChanged_) {
+            onTextChanged_();
+        }
+    }
 }
 
 void EditBox::RestartBlink() {

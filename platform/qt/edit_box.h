@@ -11,6 +11,7 @@
 
 #include <QBasicTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/qt/edit_box_announcer.h"
 #include "platform/qt/edit_box_commands.h"
@@ -32,6 +33,9 @@ public:
     void insert(const QString& text);
     void selectAll();
     void setFrame(bool frame);
+    // Called after every change of the text, whoever made it: a key, the
+    // mouse, a paste, assistive technology, an input method, setText.
+    void OnTextChanged(std::function<void()> handler) { onTextChanged_ = std::move(handler); }
     bool hasFrame() const { return frame_; }
     bool hasSelectedText() const { return model_.HasSelection(); }
     int cursorPosition() const { return model_.Cursor(); }
@@ -93,6 +97,8 @@ private:
     bool dragging_ = false;
     bool menuOpen_ = false;
     QBasicTimer blink_;
+    std::function<void()> onTextChanged_;
+    unsigned toldRevision_ = 0;  // the model's revision last told of
 };
 
 }  // namespace platform::qt

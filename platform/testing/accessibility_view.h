@@ -17,6 +17,7 @@ struct AccessibleNode {
     std::string name;
     std::string description;
     std::string labelledBy;  // the name of what labels it, if anything does
+    std::string value;       // a slider's position, a list's chosen item
     bool focusable = false;
     bool focused = false;
     bool editable = false;
@@ -28,6 +29,9 @@ std::vector<AccessibleNode> AccessibleTree(HWND dialog);
 AccessibleNode FindAccessible(HWND dialog, std::string_view role, std::string_view name);
 // A control of the dialog.
 AccessibleNode AccessibleControl(HWND dialog, int id);
+
+// A slider's position set as a screen reader sets it.
+void AccessibleSetValue(HWND dialog, int id, double value);
 
 // An edit box through its text interfaces, as a screen reader edits it.
 std::string AccessibleText(HWND dialog, int id);

@@ -41,6 +41,25 @@ public:
     void Press(std::string_view chord);
     // Chooses a menu item by its command id, as clicking it would.
     void ChooseMenu(UINT id) { OffscreenDialog(hwnd_).ChooseMenu(id); }
+    // A slider's thumb dragged with the mouse to the place of `position` and
+    // let go there.
+    void DragSlider(int id, int position);
+    // A click in a slider's channel at the place of `position`, beside the
+    // thumb: a page toward it.
+    void ClickSlider(int id, int position);
+    // An item of a drop-down list chosen with the mouse: the list opened,
+    // the item clicked.
+    void ChooseItem(int id, int index);
+    // The left mouse button pressed, the mouse moved, the button let go, at
+    // points of the client area in client pixels (anywhere: outside the
+    // client area too, where only a capture brings them to the dialog).
+    void PressMouse(POINT point);
+    void MoveMouse(POINT point);
+    void ReleaseMouse(POINT point);
+    void ClickClient(POINT point) {
+        PressMouse(point);
+        ReleaseMouse(point);
+    }
     // Opens control `id`'s context menu, as the menu key would, and returns
     // once it has closed; the script's steps run meanwhile, in the menu's
     // own event loop.
@@ -68,6 +87,14 @@ public:
     RECT ControlRectAt(std::size_t index) const;
     // A pixel of the kept client surface.
     COLORREF Pixel(int x, int y) const;
+    // What a slider and a drop-down list show: the slider's position and
+    // range, the list's items and the one shown chosen (-1: none).
+    struct ShownSlider {
+        int min, max, pos;
+    };
+    ShownSlider SliderShown(int id) const;
+    std::vector<std::string> ItemsShown(int id) const;  // UTF-8
+    int SelectionShown(int id) const;
     // Whether there is a screen to look at: the headless backend has none.
     bool HasScreen() const;
     // The client area as the screen shows it (offscreen: as the window's

@@ -19,8 +19,9 @@ public:
     std::string_view Name() const override { return "web"; }
 
     Capabilities Supports() const override {
+        // A <select> tells when its choice changes, never when its list opens.
         return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
-                Capability::Scaling};
+                Capability::Scaling, Capability::MouseCapture};
     }
 
     void Start(int&, char**, const SessionOptions&) override {

@@ -1,5 +1,8 @@
 #include "platform/web/control_peer.h"
 
+#include <algorithm>
+
+#include "platform/framework/win_controls.h"
 #include "platform/framework/win_messages.h"
 #include "platform/framework/win_styles.h"
 #include "platform/web/canvas_presenter.h"
@@ -15,6 +18,12 @@ ControlKind KindOf(const ControlLayout& control) {
                        : ControlKind::PushButton;
         case ControlClass::Edit:
             return ControlKind::Edit;
+        case ControlClass::Trackbar:
+            return ControlKind::Slider;
+        case ControlClass::ComboBox:
+            return ControlKind::List;
+        case ControlClass::DrawnArea:
+            return ControlKind::DrawnArea;
         case ControlClass::Static:
             break;
     }
@@ -56,6 +65,31 @@ ControlPeer::ControlPeer(platform::DialogPeer& dialog, int window, int index,
     if (!enabled_) {
         page::SetEnabled(window_, index_, false);
     }
+    if (kind_ == ControlKind::Slider) {
+        ShowSlider();
+    }
+}
+
+void ControlPeer::ShowSlider() {
+    const SliderState& state = Slider();
+    const DWORD style = Style();
+    // Without TBS_AUTOTICKS the first and last position are marked only.
+    const int tickStep = (style & TBS_NOTICKS)     ? 0
+                         : (style & TBS_AUTOTICKS) ? std::max(state.TicFrequency(), 1)
+                                                   : std::max(state.Max() - state.Min(), 1);
+    page::ShowSlider(window_, index_, state.Min(), state.Max(), state.Pos(), tickStep);
+}
+
+void ControlPeer::ShowListItems(int first) {
+    std::vector<std::string> added;
+    for (int i = first; i < List().Count(); ++i) {
+        added.push_back(List().Item(i));
+    }
+    page::ShowListItems(window_, index_, first, added, List().Selection());
+}
+
+void ControlPeer::ShowListSelection() {
+    page::ShowListSelection(window_, index_, List().Selection());
 }
 
 ControlPeer::~ControlPeer() = default;
@@ -72,6 +106,8 @@ void ControlPeer::SetText(std::string_view utf8) {
         text_ = utf8;
     }
     page::SetText(window_, index_, utf8);
+    // The page tells of the user's changes only.
+    TextChanged();
 }
 
 void ControlPeer::SetEnabled(bool enabled) {

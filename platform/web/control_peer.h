@@ -1,6 +1,8 @@
 // A dialog control as an element of the page: a <button>, an <input> for an
 // edit box, a <label> for a static text, an <output> for a readout (a sunken
-// static text), a canvas for a picture.
+// static text), a canvas for a picture, an <input type=range> for a slider,
+// a <select> for a drop-down list, an element over the canvas for a drawn
+// area (page/page_inputs.js).
 #pragma once
 
 #include <string>
@@ -25,7 +27,12 @@ public:
     void SetFocus() override;
     bool HasFocus() const override;
 
+    int Index() const { return index_; }
+
 private:
+    void ShowSlider() override;
+    void ShowListItems(int first) override;
+    void ShowListSelection() override;
     int window_;
     int index_;
     ControlKind kind_;

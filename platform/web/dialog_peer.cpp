@@ -100,7 +100,16 @@ bool DialogPeer::HasFocus() const {
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                                 std::string_view description) {
+    if (const auto* area = static_cast<const ControlPeer*>(FindControl(id));
+        area != nullptr && area->Kind() == ControlClass::DrawnArea) {
+        page::DescribeDrawnArea(window_, area->Index(), name, description);
+        return;
+    }
     page::SetDrawnRegion(window_, id, rect, name, description);
+}
+
+void DialogPeer::CaptureMouse(bool capture) {
+    page::CaptureMouse(window_, capture);
 }
 
 void DialogPeer::SetAlert() {

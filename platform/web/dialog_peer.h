@@ -41,6 +41,11 @@ public:
     // Through the page's live region, which a screen reader speaks whatever
     // has the focus.
     void Announce(std::string_view text) override;
+    // The page keeps the mouse coming to the client area while its button
+    // is held (pointer capture) and passes it on when the dialog has the
+    // capture (page/page_inputs.js); without the button held, the page only
+    // hears the mouse over itself.
+    void CaptureMouse(bool capture) override;
 
 private:
     // The page's own icon stands for the program; the dialog only keeps its own.

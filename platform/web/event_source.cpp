@@ -2,6 +2,7 @@
 
 #include "platform/core/dialog_keyboard.h"
 #include "platform/core/message_pump.h"
+#include "platform/web/control_events.h"
 #include "platform/web/dialog_peer.h"
 #include "platform/web/page_bridge.h"
 
@@ -33,6 +34,13 @@ void Handle(const PageEvent& event) {
             break;
         case PageEventKind::Close:
             SendMessageTo(dialog, WM_CLOSE, 0, 0);
+            break;
+        case PageEventKind::Mouse:
+            dialog->MouseInput(static_cast<UINT>(event.id), POINT{event.a, event.b},
+                               static_cast<UINT>(event.c & 0xFFFF), (event.c & kMouseOver) != 0);
+            break;
+        default:
+            HandleControlEvent(*dialog, event);
             break;
     }
 }

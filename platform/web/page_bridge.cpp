@@ -9,9 +9,7 @@
 EM_JS(int, tarvelo_next_event, (int* out), {
     var e = TarveloPage.nextEvent();
     if (e === null) return 0;
-    HEAP32[out >> 2] = e[0];
-    HEAP32[(out >> 2) + 1] = e[1];
-    HEAP32[(out >> 2) + 2] = e[2];
+    for (var i = 0; i < 6; ++i) HEAP32[(out >> 2) + i] = e[i] | 0;
     return 1;
 });
 EM_ASYNC_JS(void, tarvelo_wait_for_input, (double timeoutMs), {
@@ -67,6 +65,24 @@ EM_JS(void, tarvelo_present, (int win, const void* pixels, int w, int h, const v
                               int count), {
     TarveloPage.present(win, pixels, w, h, rects, count);
 });
+EM_JS(void, tarvelo_show_slider, (int win, int index, int min, int max, int pos, int tick), {
+    TarveloInputs.showSlider(win, index, min, max, pos, tick);
+});
+EM_JS(void, tarvelo_cut_items, (int win, int index, int first), {
+    TarveloInputs.cutItems(win, index, first);
+});
+EM_JS(void, tarvelo_add_item, (int win, int index, const char* text), {
+    TarveloInputs.addItem(win, index, UTF8ToString(text));
+});
+EM_JS(void, tarvelo_show_selection, (int win, int index, int selection), {
+    TarveloInputs.showSelection(win, index, selection);
+});
+EM_JS(void, tarvelo_describe_area, (int win, int index, const char* name, const char* text), {
+    TarveloInputs.describeArea(win, index, UTF8ToString(name), UTF8ToString(text));
+});
+EM_JS(void, tarvelo_capture_mouse, (int win, int capture), {
+    TarveloInputs.captureMouse(win, capture !== 0);
+});
 EM_JS(int, tarvelo_measure_text, (const char* text), {
     return TarveloPage.measureText(UTF8ToString(text));
 });
@@ -90,11 +106,11 @@ std::string Terminated(std::string_view text) {
 namespace page {
 
 std::optional<PageEvent> NextEvent() {
-    int e[3];
+    int e[6];
     if (tarvelo_next_event(e) == 0) {
         return std::nullopt;
     }
-    return PageEvent{static_cast<PageEventKind>(e[0]), e[1], e[2]};
+    return PageEvent{static_cast<PageEventKind>(e[0]), e[1], e[2], e[3], e[4], e[5]};
 }
 
 void WaitForInput(std::optional<std::int64_t> timeoutMs) {
@@ -175,6 +191,31 @@ void Present(int window, const std::uint32_t* rgba, int width, int height,
              const std::vector<RECT>& rects) {
     static_assert(sizeof(RECT) == 4 * sizeof(std::int32_t));
     tarvelo_present(window, rgba, width, height, rects.data(), static_cast<int>(rects.size()));
+}
+
+void ShowSlider(int window, int index, int min, int max, int pos, int tickStep) {
+    tarvelo_show_slider(window, index, min, max, pos, tickStep);
+}
+
+void ShowListItems(int window, int index, int first, const std::vector<std::string>& items,
+                   int selection) {
+    tarvelo_cut_items(window, index, first);
+    for (const std::string& item : items) {
+        tarvelo_add_item(window, index, item.c_str());
+    }
+    tarvelo_show_selection(window, index, selection);
+}
+
+void ShowListSelection(int window, int index, int selection) {
+    tarvelo_show_selection(window, index, selection);
+}
+
+void DescribeDrawnArea(int window, int index, std::string_view name, std::string_view description) {
+    tarvelo_describe_area(window, index, Terminated(name).c_str(), Terminated(description).c_str());
+}
+
+void CaptureMouse(int window, bool capture) {
+    tarvelo_capture_mouse(window, capture ? 1 : 0);
 }
 
 int MeasureText(std::string_view text) {

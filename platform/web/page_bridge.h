@@ -12,16 +12,46 @@
 
 namespace platform::web {
 
-// What the user did, queued by the page.
-enum class PageEventKind { Click = 1, Menu = 2, Enter = 3, Escape = 4, Help = 5, Close = 6 };
+// What the user did, queued by the page; the kinds from Slider on are the
+// controls' of page/page_inputs.js.
+enum class PageEventKind {
+    Click = 1,
+    Menu = 2,
+    Enter = 3,
+    Escape = 4,
+    Help = 5,
+    Close = 6,
+    Slider = 7,  // a: what (SliderAction), b: the key's code or the value
+    List = 8,    // a: the item chosen
+    Change = 9,  // an edit box's text changed
+    Focus = 10,  // a drawn area's focus; a: 1 taken, 0 lost
+    Key = 11,    // on a drawn area; a: the key's code, b: 1 down, 0 up, c: 1 a repeat
+    Mouse = 12,  // id: the message; a, b: client pixels; c: MK_ flags, kMouseOver
+};
+
+enum class SliderAction { Key = 0, KeyUp = 1, Drag = 2, DragEnd = 3, Set = 4 };
+
+// With a mouse event's flags: the mouse is over the client area's surface.
+inline constexpr int kMouseOver = 0x10000;
 
 struct PageEvent {
     PageEventKind kind;
     int window;
-    int id;  // the control's index for a click, the command for a menu item
+    int id;  // the control's index, the command of a menu item, a mouse message
+    int a = 0, b = 0, c = 0;
 };
 
-enum class ControlKind { PushButton, DefaultPushButton, Edit, Label, Readout, Picture };
+enum class ControlKind {
+    PushButton,
+    DefaultPushButton,
+    Edit,
+    Label,
+    Readout,
+    Picture,
+    Slider,
+    List,
+    DrawnArea
+};
 
 namespace page {
 
@@ -49,6 +79,16 @@ bool HasFocus(int window, int index);
 void SetAlert(int window);
 void SetDrawnRegion(int window, int id, const RECT& rect, std::string_view name,
                     std::string_view description);
+
+// The controls of page/page_inputs.js. tickStep: a tick mark every so many
+// positions from the minimum, 0 for none.
+void ShowSlider(int window, int index, int min, int max, int pos, int tickStep);
+// The list's items from `first` on are `items`; `selection` is chosen.
+void ShowListItems(int window, int index, int first, const std::vector<std::string>& items,
+                   int selection);
+void ShowListSelection(int window, int index, int selection);
+void DescribeDrawnArea(int window, int index, std::string_view name, std::string_view description);
+void CaptureMouse(int window, bool capture);
 
 // Puts `rects` of the RGBA image `rgba` (width x height) on the dialog's canvas.
 void Present(int window, const std::uint32_t* rgba, int width, int height,

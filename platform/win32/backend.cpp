@@ -19,7 +19,7 @@ public:
     // announcements through UI Automation's notifications.
     Capabilities Supports() const override {
         return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
-                Capability::Scaling};
+                Capability::Scaling, Capability::MouseCapture, Capability::DropDownNotices};
     }
 
     void Start(int&, char**, const SessionOptions&) override {

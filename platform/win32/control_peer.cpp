@@ -7,7 +7,12 @@
 namespace platform::win32 {
 
 ControlPeer::ControlPeer(DialogPeer& dialog, const ControlLayout& layout, NativeWindow window)
-    : platform::ControlPeer(dialog, layout), dialog_(dialog), native_(window) {}
+    : platform::ControlPeer(dialog, layout), dialog_(dialog), native_(window) {
+    // The system's trackbar starts at a range and page of its own.
+    if (Kind() == ControlClass::Trackbar) {
+        ShowSlider();
+    }
+}
 
 ControlPeer::~ControlPeer() = default;
 

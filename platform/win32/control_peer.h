@@ -1,5 +1,6 @@
-// A dialog control on Windows: push button, edit box, static text or
-// picture, a control of the system's own class.
+// A dialog control on Windows: push button, edit box, static text,
+// picture, trackbar or combo box, a control of the system's own class, or a
+// drawn area of the backend's own (native_drawn_area.h).
 #pragma once
 
 #include <string>
@@ -18,6 +19,9 @@ public:
     ~ControlPeer() override;
 
     NativeWindow Native() const { return native_; }
+    // A notification of the system's control (EN_CHANGE, CBN_SELCHANGE,
+    // CBN_DROPDOWN, CBN_CLOSEUP), told to the framework.
+    void OnNotification(int code);
 
     std::string Text() const override;
     void SetText(std::string_view utf8) override;
@@ -30,6 +34,9 @@ public:
     bool HasFocus() const override;
 
 private:
+    void ShowSlider() override;
+    void ShowListItems(int first) override;
+    void ShowListSelection() override;
     DialogPeer& dialog_;
     NativeWindow native_;
 };

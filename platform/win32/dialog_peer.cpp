@@ -9,6 +9,7 @@
 #include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
+#include "platform/win32/native_drawn_area.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
@@ -30,6 +31,12 @@ NativeControlKind KindOf(ControlClass kind) {
             return NativeControlKind::Button;
         case ControlClass::Edit:
             return NativeControlKind::Edit;
+        case ControlClass::Trackbar:
+            return NativeControlKind::Trackbar;
+        case ControlClass::ComboBox:
+            return NativeControlKind::ComboBox;
+        case ControlClass::DrawnArea:
+            return NativeControlKind::DrawnArea;
         case ControlClass::Static:
             break;
     }
@@ -57,7 +64,8 @@ NativeControlLayout NativeLayout(const ControlLayout& control) {
                                control.style,
                                control.exStyle,
                                PixelRect{r.left, r.top, r.right, r.bottom},
-                               {}};
+                               {},
+                               control.listHeight};
     if (control.kind == ControlClass::Static && (control.style & SS_TYPEMASK) == SS_BITMAP) {
         native.text.clear();
         if (control.picture) {
@@ -200,6 +208,12 @@ void DialogPeer::ShowIcon(HICON icon, bool big) {
 
 void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                                 std::string_view description) {
+    // A drawn area is the picture itself, where it stands.
+    if (auto* area = static_cast<ControlPeer*>(FindControl(id));
+        area != nullptr && area->Kind() == ControlClass::DrawnArea) {
+        SetDrawnAreaTexts(area->Native(), ToWide(name), ToWide(description));
+        return;
+    }
     native_->Accessibility().SetDrawnRegion(
         NativeDrawnRegion{id, PixelRect{rect.left, rect.top, rect.right, rect.bottom}, ToWide(name),
                           ToWide(description)});
@@ -218,8 +232,11 @@ void DialogPeer::OnCommand(int id, int code, bool fromMenu) {
     if (fromMenu) {
         // After the menu's loop has ended, as the pump's next message.
         MessagePump::Instance().Post({this, WM_COMMAND, wParam, 0});
-    } else {
+    } else if (code == BN_CLICKED) {
         SendMessageTo(this, WM_COMMAND, wParam, 0);
+    } else if (auto* control = static_cast<ControlPeer*>(FindControl(id))) {
+        // A control's notification, through its state (control_events.cpp).
+        control->OnNotification(code);
     }
 }
 

@@ -32,13 +32,15 @@ public:
     bool HasFocus() const override;
     bool IsIconic() const override;
     void Center() override;
-    // Through Active Accessibility: graphics in the client area, and an
-    // alert announced as it opens (native_accessibility.h).
+    // Through Active Accessibility: graphics in the client area, a drawn
+    // area's own object (native_drawn_area.h), and an alert announced as it
+    // opens (native_accessibility.h).
     void SetDrawnRegion(int id, const RECT& rect, std::string_view name,
                         std::string_view description) override;
     void SetAlert() override;
     // As UI Automation's notification on the dialog's window.
     void Announce(std::string_view text) override;
+    void CaptureMouse(bool capture) override;
 
 private:
     void ShowIcon(HICON icon, bool big) override;
@@ -46,6 +48,11 @@ private:
     void OnCloseRequest() override;
     void OnHelpRequest() override;
     void OnClientResized(int width, int height) override;
+    void OnScroll(int id, int code, int pos) override;
+    void OnMouse(unsigned message, int x, int y, unsigned keys, bool over) override;
+    void OnCaptureLost() override;
+    void OnDrawnAreaFocus(int id, bool gained) override;
+    void OnDrawnAreaKey(int id, unsigned vk, bool down, bool repeat) override;
     PixelView Pixels() const;
 
     std::unique_ptr<NativeDialog> native_;

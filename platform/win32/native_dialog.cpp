@@ -1,11 +1,14 @@
 #include "platform/win32/native_dialog.h"
 
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
 
 #include <algorithm>
 
 #include "platform/win32/native_accessibility.h"
 #include "platform/win32/native_bitmap.h"
+#include "platform/win32/native_drawn_area.h"
 #include "platform/win32/native_menu.h"
 
 namespace platform::win32 {
@@ -57,6 +60,24 @@ std::wstring FaceFor(const std::wstring& face) {
         return L"MS Shell Dlg 2";
     }
     return face;
+}
+
+const wchar_t* WindowClassOf(NativeControlKind kind) {
+    switch (kind) {
+        case NativeControlKind::Button:
+            return L"BUTTON";
+        case NativeControlKind::Edit:
+            return L"EDIT";
+        case NativeControlKind::Trackbar:
+            return TRACKBAR_CLASSW;
+        case NativeControlKind::ComboBox:
+            return WC_COMBOBOXW;
+        case NativeControlKind::DrawnArea:
+            return DrawnAreaClass();
+        case NativeControlKind::Static:
+            break;
+    }
+    return L"STATIC";
 }
 
 }  // namespace
@@ -170,9 +191,7 @@ void NativeDialog::SizeClient() {
 }
 
 NativeWindow NativeDialog::AddControl(const NativeControlLayout& layout) {
-    const wchar_t* windowClass = layout.kind == NativeControlKind::Button ? L"BUTTON"
-                                 : layout.kind == NativeControlKind::Edit ? L"EDIT"
-                                                                          : L"STATIC";
+    const wchar_t* windowClass = WindowClassOf(layout.kind);
     DWORD style = layout.style | WS_CHILD;
     DWORD exStyle = layout.exStyle;
     if (layout.kind == NativeControlKind::Edit && (style & WS_BORDER)) {
@@ -188,6 +207,9 @@ NativeWindow NativeDialog::AddControl(const NativeControlLayout& layout) {
         return nullptr;
     }
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (layout.kind == NativeControlKind::DrawnArea) {
+        SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
     // Tab order is the order of the controls among the dialog's children.
     if (!controls_.empty()) {
         SetWindowPos(control, H(controls_.back().window), 0, 0, 0, 0,
@@ -222,7 +244,8 @@ void NativeDialog::SetPicture(Control& control, void* bitmap) {
 void NativeDialog::PlaceControl(Control& control) {
     const PixelRect& r = control.layout.rect;
     int width = (r.right - r.left) * scale_;
-    int height = (r.bottom - r.top) * scale_;
+    // A combo box's height holds its open list's.
+    int height = (r.bottom - r.top + control.layout.listHeight) * scale_;
     if (control.bitmap != nullptr) {
         // A picture takes its bitmap's size.
         BITMAP bitmap{};
@@ -283,6 +306,7 @@ void NativeDialog::Present(const PixelView& pixels, const std::vector<PixelRect>
         Blit(dc, pixels_, area);
     }
     ReleaseDC(window, dc);
+    PresentDrawnAreas(areas);
 }
 
 void NativeDialog::SetIcon(const PixelView& image, bool big) {
@@ -391,7 +415,9 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
             if (lParam == 0 && code == 0) {
                 // The menu, or the dialog manager's Enter (IDOK) and Escape (IDCANCEL).
                 events_->OnCommand(id, code, true);
-            } else if (lParam != 0 && code == BN_CLICKED) {
+            } else if (lParam != 0 &&
+                       (code == BN_CLICKED || code == EN_CHANGE || code == CBN_SELCHANGE ||
+                        code == CBN_DROPDOWN || code == CBN_CLOSEUP)) {
                 events_->OnCommand(id, code, false);
             }
             return 0;
@@ -431,8 +457,7 @@ long long NativeDialog::Handle(unsigned message, unsigned long long wParam, long
             return 0;
         }
         default:
-            handled = false;
-            return 0;
+            return HandleInput(message, wParam, lParam, handled);
     }
 }
 

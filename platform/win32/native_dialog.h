@@ -47,6 +47,12 @@ public:
 
     // For the window procedure.
     long long Handle(unsigned message, unsigned long long wParam, long long lParam, bool& handled);
+    // For the drawn areas' window procedure (native_drawn_area.cpp): shows
+    // the surface where the area stands; hands its focus, keys and mouse to
+    // the framework (true when it did).
+    void PaintDrawnArea(NativeWindow area);
+    bool DrawnAreaInput(NativeWindow area, unsigned message, unsigned long long wParam,
+                        long long lParam);
 
 private:
     struct Control {
@@ -70,6 +76,17 @@ private:
     // The caption's icon of a slot (0 small, 1 big) made at the scale now.
     void ShowIcon(int slot);
     void Blit(void* dc, const PixelView& view, PixelRect area) const;
+    // What the window does with the mouse, the capture and the sliders
+    // (native_dialog_input.cpp).
+    long long HandleInput(unsigned message, unsigned long long wParam, long long lParam,
+                          bool& handled);
+    void PresentDrawnAreas(const std::vector<PixelRect>& areas);
+    // A drawn area's part of the surface, in client pixels, onto its window.
+    void BlitDrawnArea(const Control& area, PixelRect part) const;
+    const Control* FindControl(NativeWindow window) const;
+    // A point of a message's lParam, in device pixels of `from`, in client
+    // pixels of the dialog.
+    void ClientPoint(NativeWindow from, long long lParam, int& x, int& y) const;
 
     DialogEvents* events_ = nullptr;
     PixelView pixels_;  // what the window shows

@@ -50,7 +50,8 @@ std::wstring ModuleFileName() {
 }
 
 void PrepareProcess() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    // The standard controls and the trackbar.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 }
 

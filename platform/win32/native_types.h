@@ -75,7 +75,9 @@ struct NativeDialogLayout {
     std::vector<NativeMenuItem> menu;  // empty: no menu bar
 };
 
-enum class NativeControlKind { Button, Edit, Static };
+// Trackbar: the common controls' slider; ComboBox: a drop-down list; a
+// drawn area: a window of the backend's own class (native_drawn_area.h).
+enum class NativeControlKind { Button, Edit, Static, Trackbar, ComboBox, DrawnArea };
 
 struct NativeControlLayout {
     NativeControlKind kind = NativeControlKind::Static;
@@ -84,7 +86,12 @@ struct NativeControlLayout {
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;
     PixelRect rect{};
-    PixelView picture;  // the bitmap of an SS_BITMAP picture
+    PixelView picture;   // the bitmap of an SS_BITMAP picture
+    int listHeight = 0;  // a drop-down list's open list, below `rect`
+};
+
+struct NativeSlider {
+    int min = 0, max = 100, pos = 0, line = 1, page = 20, ticFrequency = 1;
 };
 
 // What a dialog window tells the framework's side, once it is connected
@@ -100,6 +107,17 @@ public:
     virtual void OnHelpRequest() = 0;
     // The client area has a new size, in 96-dpi pixels.
     virtual void OnClientResized(int width, int height) = 0;
+    // A slider's scroll notification (code: TB_*), and where it is now.
+    virtual void OnScroll(int id, int code, int pos) = 0;
+    // The mouse in the client area or in a drawn area, at a point in client
+    // pixels: the message, the MK_ flags, whether it is over the client
+    // area's own surface.
+    virtual void OnMouse(unsigned message, int x, int y, unsigned keys, bool over) = 0;
+    // The system took the mouse capture away.
+    virtual void OnCaptureLost() = 0;
+    // A drawn area took or lost the focus; a key went down or up on it.
+    virtual void OnDrawnAreaFocus(int id, bool gained) = 0;
+    virtual void OnDrawnAreaKey(int id, unsigned vk, bool down, bool repeat) = 0;
 };
 
 }  // namespace platform::win32

@@ -275,6 +275,11 @@ TEST(ResourceDialogs, EveryControlStyleSuitsItsKind) {
                     EXPECT_FALSE(c.style & WS_TABSTOP);
                     break;
                 }
+                case ControlClass::Trackbar:
+                case ControlClass::ComboBox:
+                case ControlClass::DrawnArea:
+                    ADD_FAILURE() << "the classic dialogs have no such control";
+                    break;
             }
         }
     }

@@ -8,8 +8,11 @@ globalThis.TarveloPage = (() => {
     if (!controls.has(key(win, index))) controls.set(key(win, index), {});
     return controls.get(key(win, index));
   };
+  const events = [];
   return {
-    nextEvent: () => null,
+    nextEvent: () => (events.length > 0 ? events.shift() : null),
+    // For the test: what the page would have queued as the user's.
+    queue: (...event) => { events.push(event); },
     wait: async () => {},
     createDialog: () => {},
     destroy: () => {},
@@ -26,7 +29,7 @@ globalThis.TarveloPage = (() => {
     focus: () => {},
     hasFocus: () => false,
     setAlert: () => {},
-    setDrawnRegion: () => {},
+    setDrawnRegion: () => { TarveloPage.regions += 1; },
     present: () => {},
     measureText: (text) => 6 * text.length,
     openHelp: () => true,  // a tab opened
@@ -34,5 +37,24 @@ globalThis.TarveloPage = (() => {
     ended: () => {},
     // For the test: what the control was last told.
     state: (win, index) => of(win, index),
+    regions: 0,
+  };
+})();
+
+// Stands in for page/page_inputs.js: keeps what each control was told.
+globalThis.TarveloInputs = (() => {
+  const of = (win, index) => TarveloPage.state(win, index);
+  return {
+    showSlider: (win, index, min, max, pos, tickStep) =>
+      Object.assign(of(win, index), {min, max, pos, tickStep}),
+    cutItems: (win, index, first) => {
+      const state = of(win, index);
+      state.items = (state.items ?? []).slice(0, first);
+    },
+    addItem: (win, index, text) => { of(win, index).items.push(text); },
+    showSelection: (win, index, selection) => { of(win, index).selection = selection; },
+    describeArea: (win, index, name, description) =>
+      Object.assign(of(win, index), {name, description}),
+    captureMouse: (win, capture) => { of(win, -1).captured = capture; },
   };
 })();

@@ -22,8 +22,7 @@ void PasteInto(headless::ControlPeer& control, std::string_view utf8) {
         throw std::logic_error("not an edit box");
     }
     control.SetFocus();
-    control.Edit().SelectAll();
-    control.Edit().Paste(utf8);
+    control.PasteOver(utf8);
     Settle();
 }
 

@@ -27,6 +27,10 @@ std::string RoleName(QAccessible::Role role) {
             return "push button";
         case QAccessible::Graphic:
             return "image";
+        case QAccessible::Slider:
+            return "slider";
+        case QAccessible::ComboBox:
+            return "combo box";
         case QAccessible::Client:
             return "filler";
         case QAccessible::MenuBar:
@@ -52,6 +56,11 @@ AccessibleNode NodeOf(QAccessibleInterface* iface) {
     const auto labels = iface->relations(QAccessible::Label);
     if (!labels.isEmpty()) {
         node.labelledBy = labels.first().first->text(QAccessible::Name).toStdString();
+    }
+    if (QAccessibleValueInterface* value = iface->valueInterface()) {
+        node.value = value->currentValue().toString().toStdString();
+    } else {
+        node.value = iface->text(QAccessible::Value).toStdString();
     }
     const QAccessible::State state = iface->state();
     node.focusable = state.focusable;
@@ -117,6 +126,15 @@ AccessibleNode FindAccessible(HWND dialog, std::string_view role, std::string_vi
 
 AccessibleNode AccessibleControl(HWND dialog, int id) {
     return NodeOf(ControlInterface(dialog, id));
+}
+
+void AccessibleSetValue(HWND dialog, int id, double value) {
+    QAccessibleValueInterface* slider = ControlInterface(dialog, id)->valueInterface();
+    if (slider == nullptr) {
+        throw std::logic_error("control " + std::to_string(id) + " has no value");
+    }
+    slider->setCurrentValue(value);
+    Settle();
 }
 
 std::string AccessibleText(HWND dialog, int id) {

@@ -50,14 +50,22 @@ void WindowDriver::Type(int id, std::string_view text) {
 }
 
 void WindowDriver::Press(std::string_view chord) {
-    const QKeySequence sequence(
-        QString::fromLatin1(chord.data(), static_cast<qsizetype>(chord.size())));
+    // Qt's own names for the page keys.
+    QString named = QString::fromLatin1(chord.data(), static_cast<qsizetype>(chord.size()));
+    named.replace(QLatin1String("PageUp"), QLatin1String("PgUp"));
+    named.replace(QLatin1String("PageDown"), QLatin1String("PgDown"));
+    const QKeySequence sequence(named);
     if (sequence.isEmpty()) {
         throw std::logic_error("unknown key chord");
     }
     const QKeyCombination combination = sequence[0];
     QWidget* frame = DialogOf(hwnd_).Frame();
+    // An open pop-up has the keyboard: its focused widget (a list's items)
+    // or itself (a menu).
     QWidget* target = QApplication::activePopupWidget();
+    if (target != nullptr && target->focusWidget() != nullptr) {
+        target = target->focusWidget();
+    }
     if (target == nullptr && frame->isEnabled()) {
         target = QWidget::keyboardGrabber();
     }

@@ -4,10 +4,13 @@ var TarveloControls = (function () {
   'use strict';
 
   // kind: 0 push button, 1 default push button, 2 edit box, 3 label,
-  // 4 readout, 5 picture.
+  // 4 readout, 5 picture; 6 slider, 7 drop-down list, 8 drawn area
+  // (page_inputs.js).
   function add(w, index, kind, text, x, y, width, height, tabStop, visible) {
     var element;
-    if (kind === 0 || kind === 1) {
+    if (kind >= 6) {
+      element = TarveloInputs.make(w, index, kind, tabStop);
+    } else if (kind === 0 || kind === 1) {
       element = document.createElement('button');
       element.type = 'button';
       element.textContent = text;
@@ -55,6 +58,7 @@ var TarveloControls = (function () {
     element.hidden = !visible;
     w.client.appendChild(element);
     w.controls[index] = element;
+    TarveloInputs.added(w, index, kind, element);
   }
 
   // A label names the control it stands by: <label for> for the box and the

@@ -73,6 +73,7 @@ var TarveloDialogs = (function () {
     w.regionElements = new Map();
     if (owner === 0) setCaption(w, caption);
     TarveloWindows.add(w);
+    TarveloInputs.dialogMade(w);
     TarveloScaling.apply(w);
     return w;
   }

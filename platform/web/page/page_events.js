@@ -5,14 +5,16 @@
 var TarveloEvents = (function () {
   'use strict';
 
-  // Kinds of input, as web_event_source.cpp reads them.
+  // Kinds of input, as web_event_source.cpp reads them; the controls' of
+  // page_inputs.js follow.
   var KIND = { CLICK: 1, MENU: 2, ENTER: 3, ESCAPE: 4, HELP: 5, CLOSE: 6 };
   var events = [];
   var wake = null;
   var waiting = '';
 
-  function post(kind, win, id) {
-    events.push([kind, win, id || 0]);
+  // Three more numbers for the controls of page_inputs.js.
+  function post(kind, win, id, a, b, c) {
+    events.push([kind, win, id || 0, a || 0, b || 0, c || 0]);
     if (wake !== null) {
       var resolve = wake;
       wake = null;
