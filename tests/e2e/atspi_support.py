@@ -40,6 +40,8 @@ def pump(seconds=0.0):
 
 
 def wait_for(predicate, what, timeout=WAIT):
+    """The predicate's first true value, asked until `timeout`; a failure
+    then, named by `what` (or by what the function `what` says then)."""
     end = time.monotonic() + timeout
     while True:
         pump()
@@ -47,7 +49,7 @@ def wait_for(predicate, what, timeout=WAIT):
         if value:
             return value
         if time.monotonic() >= end:
-            raise Failure("timed out waiting for " + what)
+            raise Failure("timed out waiting for " + (what() if callable(what) else what))
         time.sleep(0.01)
 
 
