@@ -1,5 +1,9 @@
 #include "lab/shell/CLabApp.h"
 
+#include <optional>
+#include <string>
+
+#include "lab/physics/address_fragment.h"
 #include "lab/shell/CLabDlg.h"
 #include "res/lab_resource.h"
 
@@ -18,10 +22,20 @@ const MessageMap* CLabApp::GetThisMessageMap() {
     return &kMap;
 }
 
-// The main dialog is the program: when it ends, the program ends.
+// The main dialog is the program: when it ends, the program ends. In a page
+// the address gives the setup, as the command line does on the desktop.
 BOOL CLabApp::InitInstance() {
     Enable3dControlsStatic();
+    const std::optional<std::string> fragment = GetAddressFragment();
+    lab::FragmentReading address;
+    if (fragment) {
+        address = lab::ReadAddressFragment(*fragment);
+        m_setup = address.setup;
+    }
     CLabDlg dlg(m_setup);
+    if (fragment) {
+        dlg.FollowAddress(address.sMessage);
+    }
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;

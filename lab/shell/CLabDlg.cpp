@@ -1,5 +1,8 @@
 #include "lab/shell/CLabDlg.h"
 
+#include <utility>
+
+#include "lab/physics/address_fragment.h"
 #include "res/lab_resource.h"
 
 CLabDlg::CLabDlg(const lab::LabSetup& setup, CWnd* pParent)
@@ -63,14 +66,36 @@ BOOL CLabDlg::OnInitDialog() {
     m_standingWaves.Show(bStandingWaves);
     m_pulses.Show(!bStandingWaves);
     Open().Describe(false);
-    // The first box of the open lesson has the focus, ready for a number.
-    GetDlgItem(bStandingWaves ? IDC_LOAD_RESISTANCE : IDC_SOURCE_VOLTAGE)->SetFocus();
+    // The focus goes to Start/Pause, as in the classic program: a box with
+    // the focus would blink its caret, waking the program while it waits.
+    GetDlgItem(IDC_LAB_START)->SetFocus();
+    if (!m_sAddressIgnored.empty()) {
+        SetDlgItemText(IDC_LAB_MESSAGE, m_sAddressIgnored);
+        m_sAnnouncedMessage = m_sAddressIgnored;
+        Say(m_sAddressIgnored);
+    }
+    WriteAddress();
     return FALSE;
+}
+
+void CLabDlg::FollowAddress(std::u8string sIgnored) {
+    m_bFollowsAddress = true;
+    m_sAddressIgnored = std::move(sIgnored);
+}
+
+void CLabDlg::WriteAddress() {
+    if (!m_bFollowsAddress) {
+        return;
+    }
+    const lab::LabSetup setup{.lesson = m_lesson,
+                              .standingWaves = m_standingWaves.Wave().Setup(),
+                              .pulses = m_pulses.Line().Setup()};
+    AfxGetApp()->SetAddressFragment(lab::AddressFragmentOf(setup));
 }
 
 void CLabDlg::OnPaint() {
     CPaintDC dc(this);
-    Open().DrawViews(dc);
+    Open().PaintViews(dc);
 }
 
 // Shown while the minimised window is dragged.
@@ -83,7 +108,7 @@ void CLabDlg::RefreshViews() {
     const RECT area = Open().ViewsArea();
     InvalidateRect(&area, FALSE);
     CPaintDC dc(this);
-    Open().UpdateViews(dc);
+    Open().PaintViews(dc);
 }
 
 void CLabDlg::Say(const std::u8string& text) {
@@ -164,12 +189,14 @@ void CLabDlg::OnBoxChange() {
     Open().ReadBoxes();
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
 }
 
 void CLabDlg::OnPresetChosen() {
     const std::u8string said = m_standingWaves.OnListChosen(IDC_PRESET);
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
     if (said != m_sAnnouncedMessage) {
         Say(said);
     }
@@ -179,6 +206,7 @@ void CLabDlg::OnWaveformChosen() {
     m_pulses.OnListChosen(IDC_WAVEFORM);
     RefreshViews();
     ShowBoxMessage();
+    WriteAddress();
 }
 
 void CLabDlg::OnHScroll(UINT, UINT, CWnd* pScrollBar) {
@@ -259,6 +287,7 @@ void CLabDlg::ShowLesson(lab::Lesson lesson) {
     m_pulses.Show(!bStandingWaves);
     Open().Describe(false);
     ShowBoxMessage();
+    WriteAddress();
     InvalidateRect(&oldArea, TRUE);
     const RECT newArea = Open().ViewsArea();
     InvalidateRect(&newArea, TRUE);

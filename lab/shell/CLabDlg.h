@@ -26,6 +26,11 @@ public:
 
     static constexpr UINT_PTR kTimerId = 1;
 
+    // In a page (the web): the page's address follows the setup as it
+    // changes, so that a link opens it; the message line says at the start
+    // what of the address was ignored (`sIgnored`, empty for nothing).
+    void FollowAddress(std::u8string sIgnored);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -63,6 +68,8 @@ private:
     // screen reader hears each new message once.
     void ShowBoxMessage();
     void Say(const std::u8string& text);
+    // The setup of both lessons and which is open, into the page's address.
+    void WriteAddress();
 
     HICON m_hIcon;
     lab::Lesson m_lesson;
@@ -72,4 +79,6 @@ private:
     bool m_bRunning = false;
     bool m_bDragging = false;
     std::u8string m_sAnnouncedMessage;
+    bool m_bFollowsAddress = false;
+    std::u8string m_sAddressIgnored;
 };

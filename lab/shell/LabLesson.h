@@ -23,8 +23,9 @@ public:
     virtual void Show(bool bShow) = 0;
     // The client area that the views cover.
     virtual RECT ViewsArea() const = 0;
-    virtual void DrawViews(CDC& dc) = 0;
-    virtual void UpdateViews(CDC& dc) = 0;
+    // Each view drawn whole where the paint erased, and what changed
+    // elsewhere.
+    virtual void PaintViews(CPaintDC& dc) = 0;
 
     // One of the lesson's boxes: the message line's text (empty while every
     // box is valid).

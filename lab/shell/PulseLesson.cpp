@@ -71,16 +71,10 @@ RECT PulseLesson::ViewsArea() const {
                 kProbePlotAt.y + lab::ProbePlotView::kSize.cy};
 }
 
-void PulseLesson::DrawViews(CDC& dc) {
-    m_lineView.Draw(dc, kLineAt);
-    m_bounceDiagram.Draw(dc, kBounceDiagramAt);
-    m_probePlot.Draw(dc, kProbePlotAt);
-}
-
-void PulseLesson::UpdateViews(CDC& dc) {
-    m_lineView.Update(dc, kLineAt);
-    m_bounceDiagram.Update(dc, kBounceDiagramAt);
-    m_probePlot.Update(dc, kProbePlotAt);
+void PulseLesson::PaintViews(CPaintDC& dc) {
+    m_lineView.Paint(dc, kLineAt);
+    m_bounceDiagram.Paint(dc, kBounceDiagramAt);
+    m_probePlot.Paint(dc, kProbePlotAt);
 }
 
 bool PulseLesson::HasBox(int nID) const {
@@ -210,7 +204,18 @@ std::u8string PulseLesson::OnReset() {
     return lab::AnnounceReset(m_line, m_nProbe);
 }
 
+// While it runs, the time and the probe's voltage are shown every quarter of
+// a delay, as a meter refreshes: a readout that changed every tick would cost
+// an event to assistive technology each time, several times lesson 1's tick.
+// A pause, the end and every other change show them exactly.
 void PulseLesson::ShowTickReadouts() {
+    constexpr int kStepsBetweenReadouts = lab::kStepsPerDelay / 4;
+    if (m_clock.TimeStep() % kStepsBetweenReadouts == 0) {
+        ShowReadouts();
+    }
+}
+
+void PulseLesson::ShowReadouts() {
     const lab::PulseReadouts readouts = lab::ReadPulseLine(m_line, m_nProbe, m_clock.TimeStep());
     SetText(IDC_SOURCE_GAMMA_VALUE, readouts.sSourceGamma);
     SetText(IDC_LOAD_GAMMA_VALUE, readouts.sLoadGamma);
@@ -224,7 +229,7 @@ void PulseLesson::ShowTickReadouts() {
 // The views' descriptions follow the time too, so a running lesson has them
 // said anew only when it pauses or ends, not every tick.
 void PulseLesson::Describe(bool) {
-    ShowTickReadouts();
+    ShowReadouts();
     const lab::PulseDescriptions descriptions =
         lab::DescribePulseLine(m_line, m_nProbe, m_clock.TimeStep());
     const RECT line = RectOf(kLineAt, lab::PulseLineView::kSize);
@@ -273,13 +278,13 @@ void PulseLesson::OnDrag(POINT point) {
         case Dragged::Line:
             SetProbe(lab::PulseLineView::ProbeAtDrag({point.x - kLineAt.x, point.y - kLineAt.y}));
             break;
-        case Dragged::BounceDiagram:
-            if (const auto place = lab::BounceDiagramView::PlaceAt(
-                    {point.x - kBounceDiagramAt.x, point.y - kBounceDiagramAt.y})) {
-                SetProbe(place->nProbe);
-                SetTimeStep(place->nTimeStep);
-            }
+        case Dragged::BounceDiagram: {
+            const auto place = lab::BounceDiagramView::PlaceAtDrag(
+                {point.x - kBounceDiagramAt.x, point.y - kBounceDiagramAt.y});
+            SetProbe(place.nProbe);
+            SetTimeStep(place.nTimeStep);
             break;
+        }
         case Dragged::ProbePlot:
             SetTimeStep(lab::ProbePlotView::TimeStepAtDrag(
                 {point.x - kProbePlotAt.x, point.y - kProbePlotAt.y}));

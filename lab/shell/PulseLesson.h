@@ -29,8 +29,7 @@ public:
     void Init() override;
     void Show(bool bShow) override;
     RECT ViewsArea() const override;
-    void DrawViews(CDC& dc) override;
-    void UpdateViews(CDC& dc) override;
+    void PaintViews(CPaintDC& dc) override;
 
     bool HasBox(int nID) const override;
     void ReadBoxes() override;
@@ -59,6 +58,7 @@ private:
     void SetTimeStep(int nTimeStep);
     void SetProbe(int nProbe);
     void TimeMoved();
+    void ShowReadouts();
 
     lab::PulseLine m_line;
     lab::PulseClock m_clock;

@@ -56,16 +56,10 @@ RECT StandingWaveLesson::ViewsArea() const {
                 kWavesAt.y + lab::WavesView::kSize.cy};
 }
 
-void StandingWaveLesson::DrawViews(CDC& dc) {
-    m_waves.Draw(dc, kWavesAt);
-    m_smithChart.Draw(dc, kSmithChartAt);
-    m_phasors.Draw(dc, kPhasorsAt);
-}
-
-void StandingWaveLesson::UpdateViews(CDC& dc) {
-    m_waves.Update(dc, kWavesAt);
-    m_smithChart.Update(dc, kSmithChartAt);
-    m_phasors.Update(dc, kPhasorsAt);
+void StandingWaveLesson::PaintViews(CPaintDC& dc) {
+    m_waves.Paint(dc, kWavesAt);
+    m_smithChart.Paint(dc, kSmithChartAt);
+    m_phasors.Paint(dc, kPhasorsAt);
 }
 
 bool StandingWaveLesson::HasBox(int nID) const {

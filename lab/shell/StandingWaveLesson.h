@@ -28,8 +28,7 @@ public:
     void Init() override;
     void Show(bool bShow) override;
     RECT ViewsArea() const override;
-    void DrawViews(CDC& dc) override;
-    void UpdateViews(CDC& dc) override;
+    void PaintViews(CPaintDC& dc) override;
 
     bool HasBox(int nID) const override;
     void ReadBoxes() override;

@@ -88,12 +88,19 @@ std::optional<BounceDiagramView::Place> BounceDiagramView::PlaceAt(POINT point) 
         point.y >= kFrame.bottom) {
         return std::nullopt;
     }
+    return PlaceAtDrag(point);
+}
+
+BounceDiagramView::Place BounceDiagramView::PlaceAtDrag(POINT point) {
     // The nearest position's column, and a time step whose row is nearest:
-    // the rows of steps 0, 1, 2, 3... are 0, 1, 3, 4... below time 0.
-    const int nProbe = (point.x - kSourceColumn + kPixelsPerPosition / 2) / kPixelsPerPosition;
-    const int nRows = std::max(0, point.y - kTimeZeroRow);
-    const int nTimeStep = (2 * nRows + 1) / 3;
-    return Place{std::clamp(nProbe, 0, kLinePositions), std::clamp(nTimeStep, 0, kLastTimeStep)};
+    // the rows of steps 0, 1, 2, 3... are 0, 1, 3, 4... below time 0. In
+    // long long, so that no point far outside overflows.
+    const long long nOffset =
+        std::max(0LL, static_cast<long long>(point.x) - kSourceColumn + kPixelsPerPosition / 2);
+    const long long nRows = std::max(0LL, static_cast<long long>(point.y) - kTimeZeroRow);
+    return Place{
+        static_cast<int>(std::min<long long>(nOffset / kPixelsPerPosition, kLinePositions)),
+        static_cast<int>(std::min<long long>((2 * nRows + 1) / 3, kLastTimeStep))};
 }
 
 }  // namespace lab

@@ -29,18 +29,23 @@ public:
     BounceDiagramView(const PulseLine& line, int nTimeStep, int nProbe)
         : PulseView(kSize, line, nTimeStep, nProbe) {}
 
-    // The probe position and time step nearest a point inside the diagram
-    // (the view's own coordinates), for a press or a drag there.
+    // The probe position and time step nearest a point (the view's own
+    // coordinates): for a press inside the diagram, none elsewhere; for a
+    // drag anywhere, within 0 to 20 and 0 to 160.
     struct Place {
         int nProbe;
         int nTimeStep;
     };
     static std::optional<Place> PlaceAt(POINT point);
+    static Place PlaceAtDrag(POINT point);
 
     static constexpr int ColumnOf(int nPosition) {
         return kSourceColumn + kPixelsPerPosition * nPosition;
     }
     static constexpr int RowOf(int nTimeStep) { return kTimeZeroRow + 3 * nTimeStep / 2; }
+
+    std::u8string_view Name() const override { return kBounceDiagramViewName; }
+    std::u8string Description() const override { return Descriptions().sBounceDiagram; }
 
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;

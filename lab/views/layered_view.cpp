@@ -26,6 +26,24 @@ RECT Shifted(const RECT& r, POINT origin) {
 
 }  // namespace
 
+RECT LayeredView::RectAt(POINT origin) const {
+    return Shifted({0, 0, m_size.cx, m_size.cy}, origin);
+}
+
+void LayeredView::Paint(CPaintDC& dc, POINT origin) {
+    const RECT view = RectAt(origin);
+    const RECT& paint = dc.m_ps.rcPaint;
+    if (paint.left >= view.right || paint.right <= view.left || paint.top >= view.bottom ||
+        paint.bottom <= view.top) {
+        return;
+    }
+    if (dc.m_ps.fErase) {
+        Draw(dc, origin);
+    } else {
+        Update(dc, origin);
+    }
+}
+
 void LayeredView::SetupChanged() {
     m_bStillStale = true;
     m_bMovingStale = true;

@@ -23,9 +23,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "lab/views/sketch.h"
 #include "platform/framework/CDC.h"
+#include "platform/framework/CPaintDC.h"
 
 namespace lab {
 
@@ -36,11 +39,24 @@ public:
     LayeredView(const LayeredView&) = default;
     LayeredView& operator=(const LayeredView&) = default;
 
+    SIZE Size() const { return m_size; }
+    // The view's rectangle in the client area with its top-left corner at
+    // `origin`.
+    RECT RectAt(POINT origin) const;
+
     // The whole view with its top-left corner at `origin` in the client area.
     void Draw(CDC& dc, POINT origin);
     // What changed since the last Draw or Update: a tick's cost. Everything
     // after a new setup or at another origin; nothing when nothing changed.
     void Update(CDC& dc, POINT origin);
+    // In a paint: Draw where the paint erased (the view's pixels are gone),
+    // Update elsewhere; nothing when the paint does not reach the view.
+    void Paint(CPaintDC& dc, POINT origin);
+
+    // What a screen reader is told of the view: its name, and what it shows
+    // now in words, which follows the state.
+    virtual std::u8string_view Name() const = 0;
+    virtual std::u8string Description() const = 0;
 
 protected:
     // The still and plot layers, for the current setup.

@@ -30,6 +30,9 @@ public:
     // The tip of a phasor's arrow, in the view's own pixels.
     static POINT TipOf(std::complex<double> phasor);
 
+    std::u8string_view Name() const override { return kPhasorsViewName; }
+    std::u8string Description() const override { return Descriptions().sPhasors; }
+
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;
     Sketch BuildMoving() override;

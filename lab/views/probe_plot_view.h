@@ -39,6 +39,9 @@ public:
     static constexpr int ColumnOf(int nTimeStep) { return kTimeZeroColumn + 5 * nTimeStep / 2; }
     int RowOf(double dVolts) const { return Axis().RowOf(dVolts, kTopRow, kBottomRow); }
 
+    std::u8string_view Name() const override { return kProbePlotViewName; }
+    std::u8string Description() const override { return Descriptions().sProbePlot; }
+
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;
     Sketch BuildMoving() override;

@@ -43,6 +43,9 @@ public:
     }
     int RowOf(double dVolts) const { return Axis().RowOf(dVolts, kTopRow, kBottomRow); }
 
+    std::u8string_view Name() const override { return kLineViewName; }
+    std::u8string Description() const override { return Descriptions().sLine; }
+
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;
     Sketch BuildMoving() override;

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "lab/physics/pulse_descriptions.h"
 #include "lab/physics/pulse_line.h"
 #include "lab/views/layered_view.h"
 #include "lab/views/voltage_axis.h"
@@ -28,6 +29,10 @@ public:
     void SetProbe(int nProbe);
 
 protected:
+    PulseDescriptions Descriptions() const {
+        return DescribePulseLine(m_line, m_nProbe, m_nTimeStep);
+    }
+
     PulseView(SIZE size, const PulseLine& line, int nTimeStep, int nProbe);
 
 private:

@@ -35,6 +35,9 @@ public:
     // Where a reflection coefficient lies, in the view's own pixels.
     static POINT PointOf(std::complex<double> gamma);
 
+    std::u8string_view Name() const override { return kSmithChartViewName; }
+    std::u8string Description() const override { return Descriptions().sSmithChart; }
+
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;
     Sketch BuildMoving() override;

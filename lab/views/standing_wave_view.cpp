@@ -14,6 +14,10 @@ StandingWaveView::StandingWaveView(SIZE size, const StandingWave& wave, int nCur
       m_dPhase(dPhase),
       m_phaseUse(phaseUse) {}
 
+StandingWaveDescriptions StandingWaveView::Descriptions() const {
+    return DescribeStandingWave(m_wave, m_nCursor, m_dPhase, m_bRunning);
+}
+
 void StandingWaveView::SetWave(const StandingWave& wave) {
     if (wave.Setup() != m_wave.Setup()) {
         m_wave = wave;

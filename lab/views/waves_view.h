@@ -48,6 +48,9 @@ public:
     static constexpr int ColumnOf(int nPosition) { return kLoadColumn - nPosition; }
     static int RowOf(double dValue);
 
+    std::u8string_view Name() const override { return kWavesViewName; }
+    std::u8string Description() const override { return Descriptions().sWaves; }
+
 private:
     void BuildStill(Sketch& still, Sketch& plot) override;
     Sketch BuildMoving() override;

@@ -18,4 +18,13 @@ bool Backend::RenderClient(DialogPeer&, Surface&) {
     return false;
 }
 
+std::optional<std::string> Backend::AddressFragment() const {
+    return std::nullopt;
+}
+
+bool Backend::SetAddressFragment(std::string_view) {
+    ReportUnsupported(Capability::PageAddress);
+    return false;
+}
+
 }  // namespace platform

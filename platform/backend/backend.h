@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/backend/capabilities.h"
@@ -80,6 +82,14 @@ public:
     // shows it, the controls drawn over the kept surface; `into` takes the
     // client area's size. Without it, false (and reported).
     virtual bool RenderClient(DialogPeer& dialog, Surface& into);
+
+    // With Capability::PageAddress: the fragment of the page's address as the
+    // program was opened (without "#"), and a new one for it in place of the
+    // old, which adds no step to the page's history. Without it, no fragment
+    // (a program there has its command line instead), and setting one is
+    // false (and reported).
+    virtual std::optional<std::string> AddressFragment() const;
+    virtual bool SetAddressFragment(std::string_view fragment);
 };
 
 // The backend this executable links.

@@ -18,6 +18,8 @@ std::string_view Describe(Capability capability) {
             return "keep sending the mouse to a window that captured it";
         case Capability::DropDownNotices:
             return "tell when a drop-down list opens and closes";
+        case Capability::PageAddress:
+            return "keep the program's state in its page's address";
     }
     return "do what was asked";
 }

@@ -28,6 +28,10 @@ enum class Capability : std::uint32_t {
     // A drop-down list tells when it opens and closes (CBN_DROPDOWN,
     // CBN_CLOSEUP).
     DropDownNotices = 1u << 6,
+    // The program runs in a page with an address whose fragment it reads as
+    // it starts and writes anew as its state changes (CWinApp's
+    // GetAddressFragment and SetAddressFragment), so that a link opens a state.
+    PageAddress = 1u << 7,
 };
 
 // What the capability is, in words for a report.

@@ -7,12 +7,13 @@
 
 namespace platform {
 
-HWND CreateDialogWindow(const DialogTemplate& dialog, HWND owner) {
+HWND CreateDialogWindow(const DialogTemplate& dialog, HWND owner, bool hearsListOpening) {
     DialogPeer* ownerDialog = owner == nullptr ? nullptr : owner->AsDialog();
     const DialogLayout layout = MakeDialogLayout(dialog);
-    // A list that cannot say when it opens is said once, before anything
-    // waits for it to.
-    if (!TheBackend().Supports().Has(Capability::DropDownNotices)) {
+    // A list that cannot say when it opens to a program that waits for it
+    // to is said once, before anything waits; a program that only hears the
+    // choice loses nothing.
+    if (hearsListOpening && !TheBackend().Supports().Has(Capability::DropDownNotices)) {
         for (const ControlLayout& control : layout.controls) {
             if (control.kind == ControlClass::ComboBox) {
                 ReportUnsupported(Capability::DropDownNotices);

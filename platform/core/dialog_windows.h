@@ -9,7 +9,9 @@ namespace platform {
 
 // Creates a hidden dialog window with its controls and menu from `dialog`,
 // owned by `owner` (may be null). Null when the window cannot be made.
-HWND CreateDialogWindow(const DialogTemplate& dialog, HWND owner);
+// `hearsListOpening`: the program listens for a drop-down list's opening or
+// closing, which a backend that cannot tell it reports.
+HWND CreateDialogWindow(const DialogTemplate& dialog, HWND owner, bool hearsListOpening = false);
 
 // Destroys a dialog window made by CreateDialogWindow, with its controls.
 void DestroyDialogWindow(HWND hwnd);

@@ -24,6 +24,18 @@ bool CCmdTarget::DispatchToMap(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     return false;
 }
 
+bool CCmdTarget::HandlesNotification(WORD nCode) const {
+    for (const MessageMap* map = GetMessageMap(); map != nullptr;
+         map = map->base != nullptr ? map->base() : nullptr) {
+        for (const MessageMapEntry& entry : map->entries) {
+            if (entry.message == WM_COMMAND && entry.code == nCode) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode) {
     LRESULT ignored = 0;
     if (nID > 0xFFFF || nCode < 0 || nCode > 0xFFFF) {

@@ -14,6 +14,10 @@ public:
     // chain; TRUE when a handler took it.
     virtual BOOL OnCmdMsg(UINT nID, int nCode);
 
+    // Whether the map chain has a handler of notification `nCode` from any
+    // control.
+    bool HandlesNotification(WORD nCode) const;
+
     static const MessageMap* GetThisMessageMap();
     virtual const MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
 

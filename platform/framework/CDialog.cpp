@@ -33,7 +33,9 @@ INT_PTR CDialog::DoModal() {
     if (owner == this || (owner != nullptr && owner->m_hWnd == nullptr)) {
         owner = nullptr;
     }
-    HWND hWnd = platform::CreateDialogWindow(*dialog, owner == nullptr ? nullptr : owner->m_hWnd);
+    HWND hWnd = platform::CreateDialogWindow(
+        *dialog, owner == nullptr ? nullptr : owner->m_hWnd,
+        HandlesNotification(CBN_DROPDOWN) || HandlesNotification(CBN_CLOSEUP));
     if (hWnd == nullptr) {
         return -1;
     }

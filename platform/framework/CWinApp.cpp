@@ -71,6 +71,14 @@ int CWinApp::ExitInstance() {
     return 0;
 }
 
+std::optional<std::string> CWinApp::GetAddressFragment() const {
+    return platform::TheBackend().AddressFragment();
+}
+
+BOOL CWinApp::SetAddressFragment(std::string_view fragment) {
+    return platform::TheBackend().SetAddressFragment(fragment) ? TRUE : FALSE;
+}
+
 BOOL CWinApp::Enable3dControlsStatic() {
     platform::TheBackend().ApplyClassicLook();
     return TRUE;

@@ -2,6 +2,7 @@
 // registers itself when constructed, and the framework's entry point runs it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,15 @@ public:
     // <prefix>/bin/<name>, or <name>.html beside the program) for the dialog
     // that has the focus, or tells the user that it could not.
     void OnHelp();
+
+    // Where the program runs in a page (the web), the fragment of the page's
+    // address without "#", as the page was opened: a program's state to start
+    // from. None on the desktop, whose programs have a command line.
+    std::optional<std::string> GetAddressFragment() const;
+    // Puts the program's state in the page's address, in place of the
+    // fragment there, so that a link to the page opens it. FALSE where the
+    // program has no page.
+    BOOL SetAddressFragment(std::string_view fragment);
 
     CWnd* m_pMainWnd = nullptr;
     std::string m_strAppName;

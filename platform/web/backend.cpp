@@ -1,7 +1,10 @@
 // The browsers' backend, on Emscripten.
 #include "platform/backend/backend.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/web/dialog_peer.h"
 #include "platform/web/event_source.h"
@@ -12,7 +15,11 @@ namespace {
 
 // The program as the page knows it: its module, with the guide beside the
 // page under the program's name.
-constexpr const char* kProgramFile = "/tarvelo/tarvelo";
+std::filesystem::path ProgramPath() {
+    static const std::filesystem::path path =
+        std::filesystem::path("/tarvelo") / page::ProgramName();
+    return path;
+}
 
 class Backend final : public platform::Backend {
 public:
@@ -20,8 +27,8 @@ public:
 
     Capabilities Supports() const override {
         // A <select> tells when its choice changes, never when its list opens.
-        return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
-                Capability::Scaling, Capability::MouseCapture};
+        return {Capability::DrawnRegions, Capability::Alerts,      Capability::Announcements,
+                Capability::Scaling,      Capability::PageAddress, Capability::MouseCapture};
     }
 
     void Start(int&, char**, const SessionOptions&) override {
@@ -53,13 +60,21 @@ public:
         return page::OpenHelp(file.filename().string());
     }
 
-    std::filesystem::path ProgramFile() const override { return kProgramFile; }
+    std::filesystem::path ProgramFile() const override { return ProgramPath(); }
 
     // The site holds the guide beside the page; the module's file system
     // holds nothing of it.
     bool IsInstalledFile(const std::filesystem::path& file) const override {
-        const std::filesystem::path program(kProgramFile);
+        const std::filesystem::path program = ProgramPath();
         return file == program.parent_path() / program.stem().concat(".html");
+    }
+
+    // The page's address holds the program's state: a link opens it.
+    std::optional<std::string> AddressFragment() const override { return page::AddressFragment(); }
+
+    bool SetAddressFragment(std::string_view fragment) override {
+        page::SetAddressFragment(fragment);
+        return true;
     }
 
 private:

@@ -91,6 +91,23 @@ EM_JS(int, tarvelo_open_help, (const char* name), {
 });
 EM_JS(void, tarvelo_announce, (const char* text), { TarveloPage.announce(UTF8ToString(text)); });
 EM_JS(void, tarvelo_program_ended, (), { TarveloPage.ended(); });
+// Asked before the page layer may be there: an application object with
+// static storage names itself after its program.
+EM_JS(int, tarvelo_program_name_length, (), {
+    return lengthBytesUTF8(Module['tarveloProgram'] || 'tarvelo');
+});
+EM_JS(void, tarvelo_copy_program_name, (char* out, int size), {
+    stringToUTF8(Module['tarveloProgram'] || 'tarvelo', out, size);
+});
+EM_JS(int, tarvelo_fragment_length, (), {
+    return lengthBytesUTF8(TarveloPage.addressFragment());
+});
+EM_JS(void, tarvelo_copy_fragment, (char* out, int size), {
+    stringToUTF8(TarveloPage.addressFragment(), out, size);
+});
+EM_JS(void, tarvelo_set_fragment, (const char* fragment), {
+    TarveloPage.setAddressFragment(UTF8ToString(fragment));
+});
 // clang-format on
 
 namespace platform::web {
@@ -232,6 +249,26 @@ void Announce(std::string_view text) {
 
 void ProgramEnded() {
     tarvelo_program_ended();
+}
+
+std::string ProgramName() {
+    const int length = tarvelo_program_name_length();
+    std::string utf8(static_cast<std::size_t>(length) + 1, '\0');
+    tarvelo_copy_program_name(utf8.data(), length + 1);
+    utf8.resize(static_cast<std::size_t>(length));
+    return utf8;
+}
+
+std::string AddressFragment() {
+    const int length = tarvelo_fragment_length();
+    std::string utf8(static_cast<std::size_t>(length) + 1, '\0');
+    tarvelo_copy_fragment(utf8.data(), length + 1);
+    utf8.resize(static_cast<std::size_t>(length));
+    return ToWellFormedUtf8(utf8);
+}
+
+void SetAddressFragment(std::string_view fragment) {
+    tarvelo_set_fragment(Terminated(fragment).c_str());
 }
 
 }  // namespace page

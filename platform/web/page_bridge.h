@@ -100,6 +100,13 @@ int MeasureText(std::string_view text);
 bool OpenHelp(std::string_view name);
 void Announce(std::string_view text);
 void ProgramEnded();
+// The program's name as its page gives it (the site serves <name>.js and
+// <name>.html beside the page).
+std::string ProgramName();
+// The page address's fragment without "#"; a new one in its place, with no
+// step added to the page's history.
+std::string AddressFragment();
+void SetAddressFragment(std::string_view fragment);
 
 }  // namespace page
 }  // namespace platform::web

@@ -6,19 +6,17 @@
 // they were made; a client reaches the controls' own objects through it.
 #pragma once
 
-#include <windows.h>
-// After windows.h, which it builds on.
-#include <oleacc.h>
-
 #include <cstddef>
 #include <string>
+
+#include "platform/win32/native_accessible_object.h"
 
 namespace platform::win32 {
 
 class NativeAccessibility;
 struct NativeDrawnRegion;
 
-class ClientAccessible final : public IAccessible {
+class ClientAccessible final : public AccessibleObject {
 public:
     // Null when the system has no accessible object for the window.
     static ClientAccessible* Make(const NativeAccessibility& owner);
@@ -26,17 +24,6 @@ public:
     void Disconnect();
     // The child id of the region at `index` of the owner's.
     static LONG RegionChildId(HWND window, std::size_t index);
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
-    // No type information: clients call IAccessible itself.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override;
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
@@ -63,7 +50,7 @@ public:
 
 private:
     ClientAccessible(const NativeAccessibility& owner, IAccessible* standard);
-    ~ClientAccessible();
+    ~ClientAccessible() override;
 
     // What a child id names.
     struct Child {
@@ -94,7 +81,6 @@ private:
 
     const NativeAccessibility* owner_;
     IAccessible* standard_;  // the system's object of the client area
-    LONG references_ = 1;
 };
 
 }  // namespace platform::win32

@@ -88,53 +88,6 @@ HRESULT DrawnAreaAccessible::Text(const VARIANT& child, const std::wstring& text
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT DrawnAreaAccessible::QueryInterface(REFIID id, void** out) {
-    if (out == nullptr) {
-        return E_POINTER;
-    }
-    if (IsEqualIID(id, __uuidof(IUnknown)) || IsEqualIID(id, __uuidof(IDispatch)) ||
-        IsEqualIID(id, __uuidof(IAccessible))) {
-        *out = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG DrawnAreaAccessible::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-}
-
-ULONG DrawnAreaAccessible::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) {
-        delete this;
-    }
-    return static_cast<ULONG>(left);
-}
-
-HRESULT DrawnAreaAccessible::GetTypeInfoCount(UINT* count) {
-    if (count == nullptr) {
-        return E_POINTER;
-    }
-    *count = 0;
-    return S_OK;
-}
-
-HRESULT DrawnAreaAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
-}
-
-HRESULT DrawnAreaAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
-    return E_NOTIMPL;
-}
-
-HRESULT DrawnAreaAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                    UINT*) {
-    return E_NOTIMPL;
-}
-
 HRESULT DrawnAreaAccessible::get_accParent(IDispatch** parent) {
     ASK_STANDARD(get_accParent(parent));
 }

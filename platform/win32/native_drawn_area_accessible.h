@@ -5,15 +5,13 @@
 // focus is. The area keeps one reference and disconnects it as it goes.
 #pragma once
 
-#include <windows.h>
-// After windows.h, which it builds on.
-#include <oleacc.h>
-
 #include <string>
+
+#include "platform/win32/native_accessible_object.h"
 
 namespace platform::win32 {
 
-class DrawnAreaAccessible final : public IAccessible {
+class DrawnAreaAccessible final : public AccessibleObject {
 public:
     // Null when the system has no accessible object for the window.
     static DrawnAreaAccessible* Make(HWND area, const std::wstring& name,
@@ -22,16 +20,6 @@ public:
     void SetTexts(const std::wstring& name, const std::wstring& description);
     // The area is going: every call fails as not connected from now on.
     void Disconnect();
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override;
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
@@ -58,7 +46,7 @@ public:
 
 private:
     DrawnAreaAccessible(HWND area, IAccessible* standard);
-    ~DrawnAreaAccessible();
+    ~DrawnAreaAccessible() override;
     // Whether `child` is the area itself: it has no children of its own.
     static bool IsSelf(const VARIANT& child);
     HRESULT Text(const VARIANT& child, const std::wstring& text, BSTR* out) const;
@@ -67,7 +55,6 @@ private:
     IAccessible* standard_;  // the system's object of the area's client area
     std::wstring name_;
     std::wstring description_;
-    LONG references_ = 1;
 };
 
 }  // namespace platform::win32

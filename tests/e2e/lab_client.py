@@ -4,9 +4,9 @@ and a screen reader's client meet it: keys from xdotool, what the program
 shows read through AT-SPI, and the views' pixels from captures of the
 screen.
 
-Lesson 1: the dialog opens with the keyboard in the load resistance box;
-50, Tab and -25 make the load 50 - j25 ohms on the 75-ohm line, and the
-readouts follow. Tab to Start/Pause and Space starts: the button's name
+Lesson 1: the dialog opens with the keyboard on Start/Pause; Shift+Tab back
+to the load resistance box, 50, Tab and -25 make the load 50 - j25 ohms on
+the 75-ohm line, and the readouts follow. Tab to Start/Pause and Space starts: the button's name
 turns to Pause and the pixels of the waves and the phasors change from
 capture to capture; Space again pauses, and they hold still. A click in the
 waves moves the cursor there (the Cursor slider and its readout agree), and
@@ -196,11 +196,13 @@ def lesson_1(dialog, views, screen):
     reactance = shown(dialog, "text", "Load reactance, ohms")
     check(text_of(resistance) == "100" and text_of(reactance) == "0",
           "the boxes hold the defaults, R 100 and X 0")
-    focused_on(resistance, "the load resistance box as the dialog opens")
-    # The dialog gives the box the focus without selecting its text: the
-    # user selects it (Home, Shift+End) and types over it. Tab into the next
-    # box selects its text, as the dialog's keys do.
-    keys("Home", "shift+End", "5", "0", "Tab")
+    start = shown(dialog, "push button", "Start")
+    focused_on(start, "Start as the dialog opens")
+    # Back past the preset list, Z0 and X to R: a box that the keys bring
+    # the focus to selects its text, and typing replaces it.
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    focused_on(resistance, "the load resistance box")
+    keys("5", "0", "Tab")
     focused_on(reactance, "the load reactance box after Tab")
     keys("minus", "2", "5")
     wait_for(lambda: text_of(resistance) == "50" and text_of(reactance) == "-25",
@@ -218,7 +220,6 @@ def lesson_1(dialog, views, screen):
     })
 
     # Tab past Z0 and the preset list to Start.
-    start = shown(dialog, "push button", "Start")
     keys("Tab", "Tab", "Tab")
     focused_on(start, "Start")
     areas = {name: screen.area_of(view) for name, view in views.items()}
@@ -254,8 +255,9 @@ def lesson_1(dialog, views, screen):
 def lesson_2(dialog):
     choose(dialog, "Pulses and reflections")
     source = wait_for(lambda: find_all(dialog, lambda o: o.getRoleName() == "text" and
-                                       o.name == "Source voltage, volts"),
-                      "the lesson's source voltage box")[0]
+                                       o.name == "Source voltage, volts" and
+                                       "showing" in states(o)),
+                      "the lesson's source voltage box to show")[0]
     check(True, "Lesson > Pulses and reflections shows the source voltage box")
     expect_readouts(dialog, {
         "Source reflection coefficient": "-0.5000",

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Tarvelo Lab heard through Orca: keys from xdotool go through the load
-50 - j25 ohms (with the message line's word on a lone minus sign), back
-through the Tab order to Start, Start and Pause heard with their numbers, a
+50 - j25 ohms (with the message line's word on a lone minus sign), round
+the Tab order from Start to the boxes and back, Start and Pause heard with their numbers, a
 readout read by Orca's flat review, and lesson 2 through the Lesson menu,
 where a Step is heard with the voltage at the probe. Each step checks what Orca would speak (orca_client.py says how
 Orca is started, fed one key at a time and listened to).
@@ -14,13 +14,16 @@ import sys
 
 from orca_client import run
 
-# The dialog opens with the focus in the load resistance box.
-OPENING = ["Load resistance, ohms"]
+# The dialog opens with the focus on Start.
+OPENING = ["Start push button"]
 
+# Orca says nothing for a drop-down list's current item (Preset load), and
+# its speech refuses the nothing it is given: the keys go round the other
+# way, past the waves and the sliders.
 STEPS = [
-    # The box's text is not selected as the dialog opens: Shift+End from
-    # Home selects it, and typing replaces it.
-    ("Home, Shift+End selects the text", ["Home", "shift+End"], ["100", "selected"]),
+    ("Tab five times to the load resistance box", ["Tab"] * 5,
+     ["Step push button", "Speed slider", "Cursor slider", "Waves", "Load resistance, ohms text",
+      "100 selected"]),
     ("type 5", ["5"], ["5"]),
     ("type 0", ["0"], ["0"]),
     ("Tab to the reactance box", ["Tab"], ["Load reactance, ohms"]),
@@ -29,10 +32,7 @@ STEPS = [
     ("type -", ["minus"], ["dash", "notification Load reactance: type a number of ohms"]),
     ("type 2", ["2"], ["2"]),
     ("type 5", ["5"], ["5"]),
-    # Back to Start the other way round, past the waves and the sliders:
-    # Orca says nothing for a drop-down list's current item, which Tab
-    # forward would cross (Preset load).
-    ("Shift+Tab six times to Start", ["shift+Tab"] * 6,
+    ("Shift+Tab six times back to Start", ["shift+Tab"] * 6,
      ["Waves", "Cursor slider", "Speed slider", "Step push button", "Start push button"]),
     ("Space presses Start", ["space"], ["space", "notification Started.", "VSWR 1.7676"]),
     ("Space presses Pause", ["space"], ["space", "notification Paused."]),

@@ -1,8 +1,9 @@
-// A program of the web tests' own: the tests' control dialog
-// (tests/platform/control_dialog.h) on a page, its log shown in its label,
-// its list filled, its slider from 0 to 20, its drawn area described and the
-// mouse captured between a press and a release, for
-// the browser test (e2e/controls_e2e.mjs) to use as a person would.
+// A program of the tests' own: the tests' control dialog
+// (tests/platform/control_dialog.h), its log shown in its label, its list
+// filled, its slider from 0 to 20, its drawn area described and the mouse
+// captured between a press and a release, for the browser test
+// (e2e/controls_e2e.mjs, on a page) and the screen reader's test on Qt
+// (tests/e2e/run_e2e_controls_a11y.sh) to use as a person would.
 #include "control_dialog.h"
 
 namespace {

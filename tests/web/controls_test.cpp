@@ -9,6 +9,7 @@
 #include "control_dialog.h"
 #include "platform/core/backend_session.h"
 #include "platform/core/unsupported.h"
+#include "platform/testing/script.h"
 #include "platform/testing/settle.h"
 #include "platform/web/page_bridge.h"
 
@@ -140,10 +141,48 @@ TEST(WebControls, TheMouseIsHeardOverTheSurfaceOrWithTheCapture) {
     });
 }
 
-TEST(WebControls, AListThatCannotSayItOpensIsReportedOnce) {
+// A dialog with a drop-down list whose choice alone it hears.
+class ChoiceDialog : public CDialog {
+public:
+    ChoiceDialog() : CDialog(0) { InitModalIndirect(&kTemplate); }
+
+    static const MessageMap* GetThisMessageMap() {
+        static constexpr MessageMapEntry kEntries[] = {
+            OnCbnSelchange<&ChoiceDialog::OnChoice>(1),
+        };
+        static constexpr MessageMap kMap{&CDialog::GetThisMessageMap, kEntries};
+        return &kMap;
+    }
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+
+private:
+    void OnChoice() {}
+
+    static constexpr platform::ControlTemplate kControls[] = {
+        {platform::ControlClass::ComboBox, 1, "",
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 7, 7, 80, 60},
+    };
+    static constexpr platform::DialogTemplate kTemplate{
+        0, false,    WS_POPUP | WS_CAPTION | DS_SETFONT, 0,        0, 0, 0, 100, 40,
+        0, "Choice", {8, 0, false, 1, "MS Sans Serif"},  kControls};
+};
+
+TEST(WebControls, AListThatCannotSayItOpensIsReportedOnceToADialogThatListens) {
     std::vector<platform::Capability> reports;
     platform::SetUnsupportedReporter(
         [&](platform::Capability capability) { reports.push_back(capability); });
+    {
+        int argc = 1;
+        char name[] = "platform_web_peer_tests";
+        char* argv[] = {name, nullptr};
+        platform::BackendSession session(argc, argv, platform::SessionOptions{}, nullptr);
+        ++g_window;
+        ChoiceDialog dialog;
+        platform::testing::Script script;
+        script.Then([&] { dialog.EndDialog(IDOK); });
+        script.Run([&] { dialog.DoModal(); });
+    }
+    EXPECT_EQ(reports, std::vector<platform::Capability>{});  // it loses nothing
     InPageDialog([](ControlDialog&) {});
     InPageDialog([](ControlDialog&) {});
     platform::SetUnsupportedReporter(nullptr);

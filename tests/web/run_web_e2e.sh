@@ -14,5 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here/e2e"
 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
 node web_e2e.mjs "$site" "$check_strips"
+# Tarvelo Lab's page beside it.
+node lab_e2e.mjs "$site"
 # The framework's own controls, on the page of the tests' own beside the site.
 node controls_e2e.mjs "$site.build/tests/web/controls_site"

@@ -1,7 +1,7 @@
 # Writes the service worker with the list of the served files and a cache
-# name made from their contents: cmake -DSITE=... -DINPUT=... -DOUTPUT=... -P
-set(files index.html page.css icon-192.png icon-512.png manifest.webmanifest tarvelo.ico tarvelo.html
-    screenshot.png tarvelo.js tarvelo.wasm)
+# name made from their contents: cmake -DSITE=... -DFILES=a|b|... -DINPUT=...
+# -DOUTPUT=... -P
+string(REPLACE "|" ";" files "${FILES}")
 set(all "")
 set(list "")
 foreach(file IN LISTS files)

@@ -11,6 +11,7 @@
 //   page_announcer.js  what a screen reader is told
 //   page_services.js   text widths, the guide, the program's end
 //   page_offline.js    the service worker's registration
+//   page_address.js    the page address's fragment, a program's state
 var TarveloPage = (function () {
   'use strict';
 
@@ -68,6 +69,8 @@ var TarveloPage = (function () {
     measureText: TarveloServices.measureText,
     openHelp: TarveloServices.openHelp,
     announce: TarveloAnnouncer.announce,
+    addressFragment: TarveloAddress.fragment,
+    setAddressFragment: TarveloAddress.setFragment,
     ended: TarveloServices.ended
   };
 })();

@@ -38,11 +38,11 @@ void ExpectViewsOfState() {
     EXPECT_TRUE(LabTest::ShowsAt(phasors, StandingWaveLesson::kPhasorsAt));
 }
 
-TEST_F(LabTest, TheDefaultsOpenWithEveryReadoutAndTheFocusInTheFirstBox) {
+TEST_F(LabTest, TheDefaultsOpenWithEveryReadoutAndTheFocusOnStart) {
     Script script;
     script.Then([] {
         EXPECT_EQ(Main().Caption(), "Tarvelo Lab");
-        EXPECT_EQ(Main().FocusedId(), IDC_LOAD_RESISTANCE);
+        EXPECT_EQ(Main().FocusedId(), IDC_LAB_START);
         EXPECT_EQ(TextOf(IDC_LOAD_RESISTANCE), "100");
         EXPECT_EQ(TextOf(IDC_LOAD_REACTANCE), "0");
         EXPECT_EQ(TextOf(IDC_LINE_IMPEDANCE), "75");

@@ -127,4 +127,22 @@ TEST_F(LabTest, TheAboutBoxOpensFromTheHelpMenu) {
     RunLab(script);
 }
 
+// F1 and Help Topics ask for the program's page, named after the program
+// file: beside this test program there is none, which the user is told.
+TEST_F(LabTest, F1AndHelpTopicsAskForTheHelpPage) {
+    Script script;
+    script.Then([] { Main().Press("F1"); })
+        .Then([] {
+            EXPECT_EQ(Active().Text(IDC_STATIC), "Failed to launch help.");
+            Active().Press("Enter");
+        })
+        .Then([] { Main().ChooseMenu(ID_HELP); })
+        .Then([] {
+            EXPECT_EQ(Active().Text(IDC_STATIC), "Failed to launch help.");
+            Active().Press("Enter");
+        })
+        .Then([] { Main().Press("Escape"); });
+    EXPECT_EQ(RunLab(script), 0);
+}
+
 }  // namespace

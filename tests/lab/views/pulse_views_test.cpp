@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lab/physics/pulse_line.h"
@@ -271,6 +272,15 @@ TEST(PulseViews, PressesAndDrags) {
     }
     EXPECT_EQ(BounceDiagramView::PlaceAt({20, 100}), std::nullopt);
     EXPECT_EQ(BounceDiagramView::PlaceAt({100, 5}), std::nullopt);
+    // A drag beyond the diagram keeps to its edges.
+    const auto dragged = [](POINT point) {
+        const BounceDiagramView::Place place = BounceDiagramView::PlaceAtDrag(point);
+        return std::pair(place.nProbe, place.nTimeStep);
+    };
+    EXPECT_EQ(dragged({20, 5}), std::pair(0, 0));
+    EXPECT_EQ(dragged({INT_MIN, INT_MIN}), std::pair(0, 0));
+    EXPECT_EQ(dragged({INT_MAX, INT_MAX}), std::pair(20, 160));
+    EXPECT_EQ(dragged({BounceDiagramView::ColumnOf(7), 300}), std::pair(7, 160));
 }
 
 }  // namespace

@@ -51,11 +51,16 @@ export async function listenToAnnouncements(page) {
   });
 }
 
-export async function typeLoad(page, text) {
-  await page.click(BOX, { count: 3 });
-  await page.evaluate((s) => document.querySelector(s).select(), BOX);
+// Replaces the text of the box `box` (a selector) by typing `text`.
+export async function typeInto(page, box, text) {
+  await page.click(box, { count: 3 });
+  await page.evaluate((s) => document.querySelector(s).select(), box);
   await page.keyboard.press('Backspace');
   await page.keyboard.type(text);
+}
+
+export async function typeLoad(page, text) {
+  await typeInto(page, BOX, text);
 }
 
 export async function pressStartStop(page, after) {
@@ -64,8 +69,10 @@ export async function pressStartStop(page, after) {
                              START, after);
 }
 
-export async function openMenuItem(page, text) {
-  await page.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
+// The item `text` of the menu `menu` (the menu bar's first when none is named).
+export async function openMenuItem(page, text, menu = null) {
+  if (menu === null) await page.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
+  else await (await page.waitForSelector(`::-p-xpath(//*[@id="tarvelo-w1"]//*[@role="menubar"]//*[@role="menuitem"][normalize-space(.)="${menu}"])`)).click();
   const item = await page.waitForSelector(
     `::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="${text}"])`, { visible: true });
   await item.click();
@@ -78,7 +85,8 @@ export async function checkNoSidewaysScroll(page) {
 }
 
 
-export async function newPage(browser, origin, foreign, viewport) {
+// A page of the site at `path`, once the element `ready` is there.
+export async function newPage(browser, origin, foreign, viewport, { path = '/', ready = START } = {}) {
   const page = await browser.newPage();
   page.on('request', (r) => {
     const url = r.url();
@@ -88,8 +96,8 @@ export async function newPage(browser, origin, foreign, viewport) {
   });
   page.on('pageerror', (e) => { foreign.push(`page error: ${e.message}`); });
   await page.setViewport(viewport);
-  await page.goto(origin + '/');
-  await page.waitForSelector(START, WAIT);
+  await page.goto(origin + path);
+  await page.waitForSelector(ready, WAIT);
   return page;
 }
 
@@ -106,10 +114,14 @@ export async function documentListeners(page, type) {
 // The ids of the elements that are live regions: what a screen reader
 // speaks of by itself when it changes.
 export async function liveRegions(page) {
-  const live = (await axNodes(page)).filter((n) => n.live !== undefined && n.live !== 'off');
+  return elementIds(page, (await axNodes(page)).filter((n) => n.live !== undefined && n.live !== 'off'));
+}
+
+// The ids of the elements of accessibility nodes (from axNodes).
+async function elementIds(page, nodes) {
   const session = await page.createCDPSession();
   const ids = [];
-  for (const n of live) {
+  for (const n of nodes) {
     const { object } = await session.send('DOM.resolveNode', { backendNodeId: n.node });
     const { result } = await session.send('Runtime.callFunctionOn', {
       objectId: object.objectId, functionDeclaration: 'function () { return this.id; }',
@@ -118,6 +130,26 @@ export async function liveRegions(page) {
   }
   await session.detach();
   return ids;
+}
+
+// Selectors of the elements that assistive technology knows by these names
+// (name -> role), found once the page shows them all.
+export async function elementsNamed(page, roles) {
+  const selectors = {};
+  const bound = Date.now() + WAIT.timeout;
+  for (;;) {
+    const nodes = await axNodes(page);
+    const found = Object.entries(roles).map(
+      ([name, role]) => nodes.find((n) => n.name === name && n.role === role));
+    if (found.every((n) => n !== undefined)) {
+      const ids = await elementIds(page, found);
+      Object.keys(roles).forEach((name, i) => { selectors[name] = `#${ids[i]}`; });
+      return selectors;
+    }
+    const missing = Object.keys(roles).filter((_, i) => found[i] === undefined);
+    check(Date.now() < bound, `no element named ${missing.join(', ')}`);
+    await page.waitForFunction(() => true, { timeout: WAIT.timeout, polling: 'raf' });
+  }
 }
 
 export async function axNodes(page) {
