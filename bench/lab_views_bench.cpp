@@ -171,6 +171,12 @@ void Lesson2Tick(benchmark::State& state) {
 }
 BENCHMARK(Lesson2Tick);
 
+// A whole run of lesson 2, time 0 to 8 T, one tick a step: a tick's cost
+// differs from step to step, and this averages them over the same steps on
+// every run. Lesson 1 alike, over as many ticks.
+BENCHMARK(Lesson1Tick)->Name("Lesson1Run")->Iterations(lab::kLastTimeStep + 1);
+BENCHMARK(Lesson2Tick)->Name("Lesson2Run")->Iterations(lab::kLastTimeStep + 1);
+
 // A surface of its own and a context on all of it, as a paint would have.
 class Surface {
 public:

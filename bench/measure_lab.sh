@@ -150,7 +150,7 @@ for ((run = 1; run <= runs; run++)); do
         xdotool key space # Start/Pause has the focus
         measure_window "$lesson.running"
         xdotool key space
-        sleep 0.5 # the last tick's paint
+        sleep 2 # the last tick's paint, and what the press told a screen reader
         measure_window "$lesson.paused"
 
         xdotool key Escape

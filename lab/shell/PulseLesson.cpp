@@ -156,13 +156,21 @@ void PulseLesson::SetProbe(int nProbe) {
 
 // The views and the Time slider at the clock's time.
 void PulseLesson::TimeMoved() {
+    ViewsAtTime();
+    ShowTimeSlider();
+}
+
+void PulseLesson::ViewsAtTime() {
     const int nTimeStep = m_clock.TimeStep();
     m_lineView.SetTimeStep(nTimeStep);
     m_bounceDiagram.SetTimeStep(nTimeStep);
     m_probePlot.SetTimeStep(nTimeStep);
+}
+
+void PulseLesson::ShowTimeSlider() {
     CSliderCtrl& slider = Slider(Dialog(), IDC_TIME);
-    if (slider.GetPos() != nTimeStep) {
-        slider.SetPos(nTimeStep);
+    if (slider.GetPos() != m_clock.TimeStep()) {
+        slider.SetPos(m_clock.TimeStep());
     }
 }
 
@@ -176,7 +184,7 @@ void PulseLesson::OnStart() {
 
 bool PulseLesson::Tick(lab::AnimationSpeed speed) {
     if (m_clock.Tick(speed)) {
-        TimeMoved();
+        ViewsAtTime();
     }
     return !m_clock.AtEnd();
 }
@@ -204,13 +212,15 @@ std::u8string PulseLesson::OnReset() {
     return lab::AnnounceReset(m_line, m_nProbe);
 }
 
-// While it runs, the time and the probe's voltage are shown every quarter of
-// a delay, as a meter refreshes: a readout that changed every tick would cost
-// an event to assistive technology each time, several times lesson 1's tick.
-// A pause, the end and every other change show them exactly.
+// While it runs, the Time slider, the time and the probe's voltage are shown
+// every quarter of a delay, as a meter refreshes: a control that changed
+// every tick would cost an event to assistive technology each time, more
+// than lesson 1's whole tick. A pause, the end and every other change show
+// them exactly; the views follow every step.
 void PulseLesson::ShowTickReadouts() {
     constexpr int kStepsBetweenReadouts = lab::kStepsPerDelay / 4;
     if (m_clock.TimeStep() % kStepsBetweenReadouts == 0) {
+        ShowTimeSlider();
         ShowReadouts();
     }
 }
@@ -229,6 +239,7 @@ void PulseLesson::ShowReadouts() {
 // The views' descriptions follow the time too, so a running lesson has them
 // said anew only when it pauses or ends, not every tick.
 void PulseLesson::Describe(bool) {
+    ShowTimeSlider();
     ShowReadouts();
     const lab::PulseDescriptions descriptions =
         lab::DescribePulseLine(m_line, m_nProbe, m_clock.TimeStep());

@@ -58,6 +58,8 @@ private:
     void SetTimeStep(int nTimeStep);
     void SetProbe(int nProbe);
     void TimeMoved();
+    void ViewsAtTime();
+    void ShowTimeSlider();
     void ShowReadouts();
 
     lab::PulseLine m_line;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "accessibility_probe.h"
 #include "control_dialog.h"
@@ -172,6 +173,32 @@ TEST(Win32Controls, TheComboBoxShowsTheItemsAndAKeyboardChoiceIsHeard) {
         dialog.List().ResetContent();
         Settle();
         EXPECT_EQ(probe::ComboItems(combo), std::vector<std::wstring>{});
+    });
+}
+
+TEST(Win32Controls, AltDownOpensTheComboBoxsListAndEnterChoosesInIt) {
+    InRealDialog([](ControlDialog& dialog) {
+        void* combo = NativeOf(dialog, IDC_LIST);
+        for (const char8_t* item : {u8"short", u8"open", u8"matched"}) {
+            dialog.List().AddString(item);
+        }
+        dialog.List().SetCurSel(0);
+        probe::Focus(combo);
+        Settle();
+        dialog.TakeLog();
+        probe::PostAltKey(combo, VK_DOWN);
+        Settle();
+        EXPECT_EQ(dialog.List().GetDroppedState(), TRUE);
+        EXPECT_EQ(dialog.TakeLog(), Log{"dropdown"});
+        probe::PostKey(combo, VK_DOWN);
+        probe::PostKey(combo, 0x0D);  // Enter
+        Settle();
+        EXPECT_EQ(dialog.List().GetDroppedState(), FALSE);
+        EXPECT_EQ(dialog.List().GetCurSel(), 1);
+        // The choice is heard, and the closing; not the dialog's Enter.
+        const Log log = dialog.TakeLog();
+        EXPECT_EQ(std::multiset<std::string>(log.begin(), log.end()),
+                  (std::multiset<std::string>{"selchange 1", "closeup"}));
     });
 }
 

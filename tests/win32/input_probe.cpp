@@ -18,6 +18,12 @@ void PostKey(void* window, unsigned vk) {
     PostMessageW(H(window), WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u));
 }
 
+void PostAltKey(void* window, unsigned vk) {
+    // Bit 29: Alt is down.
+    PostMessageW(H(window), WM_SYSKEYDOWN, vk, static_cast<LPARAM>(0x20000001u));
+    PostMessageW(H(window), WM_SYSKEYUP, vk, static_cast<LPARAM>(0xE0000001u));
+}
+
 void PostChar(void* window, wchar_t c) {
     PostMessageW(H(window), WM_CHAR, c, 1);
 }

@@ -12,6 +12,8 @@ namespace probe {
 
 // A key pressed and let go on `window`: WM_KEYDOWN, then WM_KEYUP.
 void PostKey(void* window, unsigned vk);
+// A key pressed and let go with Alt held: WM_SYSKEYDOWN, then WM_SYSKEYUP.
+void PostAltKey(void* window, unsigned vk);
 // A character typed into `window` (WM_CHAR).
 void PostChar(void* window, wchar_t c);
 // A mouse message to `window` at a point in its device pixels, with MK_ flags.
