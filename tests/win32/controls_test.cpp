@@ -46,6 +46,7 @@ void InRealDialog(const std::function<void(ControlDialog&)>& step) {
     char name[] = "win32_backend_tests";
     char* argv[] = {name, nullptr};
     platform::BackendSession session(argc, argv, platform::SessionOptions{}, nullptr);
+    probe::ParkPointer();
     InControlDialog(step);
 }
 

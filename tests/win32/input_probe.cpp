@@ -24,6 +24,10 @@ void PostAltKey(void* window, unsigned vk) {
     PostMessageW(H(window), WM_SYSKEYUP, vk, static_cast<LPARAM>(0xE0000001u));
 }
 
+void ParkPointer() {
+    SetCursorPos(0, 0);
+}
+
 void PostChar(void* window, wchar_t c) {
     PostMessageW(H(window), WM_CHAR, c, 1);
 }

@@ -21,6 +21,11 @@ void PostMouse(void* window, unsigned message, int x, int y, unsigned keys);
 void Focus(void* window);
 void* Focused();
 
+// The pointer to the screen's top left corner, away from the centred
+// dialogs, so that no window appearing under it hears a move the test did
+// not make.
+void ParkPointer();
+
 // The window with the mouse capture; the system taking it away.
 void* CaptureHolder();
 void DropCapture();
