@@ -21,6 +21,11 @@ the incident wave, the reflected wave and their sum, with readouts of the
 reflection coefficient and the smallest and largest amplitude of the standing
 wave. An Accumulate mode builds up the standing-wave envelope on screen.
 
+Tarvelo Lab, in the same package, goes further in two lessons whose views
+show one moment at once: standing waves for any load, with the Smith chart and
+the phasors at a cursor, and pulses bouncing between source and load, with the
+bounce diagram.
+
 F1 opens a short user guide.]])
 # The binaries without their symbol tables, directories root's and 0755.
 set(CPACK_STRIP_FILES ON)

@@ -211,11 +211,14 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void EditBox::focusInEvent(QFocusEvent* event) {
-    // Tabbing into the box selects its text, as in a classic dialog.
+    // Tabbing into the box selects its text, as in a classic dialog. Qt tells
+    // assistive technology of the focus only after this handler returns; the
+    // caret and selection told before it make a screen reader take the box
+    // for the focus already and never say which box the focus came to.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
         model_.SelectAll();
     }
-    Changed();
+    Changed(Tell::AfterFocus);
     QWidget::focusInEvent(event);
 }
 
@@ -252,11 +255,17 @@ void EditBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void EditBox::Changed() {
+void EditBox::Changed(Tell when) {
     view_.ScrollToCaret();
     RestartBlink();
     update();
-    announcer_.Announce();
+    if (when == Tell::Now) {
+        announcer_.Announce();
+    } else {
+        // Queued behind the focus event; gone with the box. What changes
+        // meanwhile is told then, once.
+        QMetaObject::invokeMethod(this, [this] { announcer_.Announce(); }, Qt::QueuedConnection);
+    }
     if (hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImSurroundingText |
                                                Qt::ImCursorPosition | Qt::ImAnchorPosition);

@@ -82,8 +82,10 @@ private:
     // selection is pasted, as a paste does.
     void PastePrimarySelection(int position);
     // After any change of the text, caret or selection: scroll to the caret,
-    // show it, repaint.
-    void Changed();
+    // show it, repaint, and tell assistive technology now or, as the focus
+    // comes, once Qt has told it of the focus.
+    enum class Tell { Now, AfterFocus };
+    void Changed(Tell when = Tell::Now);
     void RestartBlink();
     int FrameWidth() const;
     // Sets the view's box: inside the frame, with a margin left and right.

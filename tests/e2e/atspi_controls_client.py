@@ -18,8 +18,8 @@ import sys
 
 import pyatspi
 
-import atspi_client
-from atspi_client import Failure, check, do_action, find, labelled_by, states, wait_for
+from atspi_support import (Failure, check, do_action, find, find_all, keys, labelled_by, states,
+                           the_app, wait_for, window)
 
 
 def heard(log, tail):
@@ -44,7 +44,7 @@ def slider_part(dialog, log):
 def list_part(dialog, log):
     combo = labelled_by(dialog, "Preset")
     check(combo.getRoleName() == "combo box", "the list is a combo box")
-    items = [o for o in atspi_client.find_all(combo, lambda o: o.getRoleName() == "list item")]
+    items = [o for o in find_all(combo, lambda o: o.getRoleName() == "list item")]
     names = [item.name for item in items]
     check(names == ["short", "open", "75 + j75 \u03A9"], "its items are %r" % names)
     check(combo.name == "short", "it reads its choice, 'short'")
@@ -52,7 +52,7 @@ def list_part(dialog, log):
     # then the keys in it.
     do_action(combo, "ShowMenu")
     heard(log, "dropdown")
-    atspi_client.keys("Down", "Down", "Return")
+    keys("Down", "Down", "Return")
     wait_for(lambda: "selchange 2" in log.name and "closeup" in log.name,
              "the choice and the list's closing (the dialog heard %r)" % log.name)
     check(True, "the dialog heard the choice of item 2 and the list closing")
@@ -78,10 +78,10 @@ def area_part(dialog, log):
 
 
 def main():
-    atspi_client.APP = sys.argv[1]
+    name = sys.argv[1]
     try:
-        app = wait_for(atspi_client.the_app, "the program on the accessibility bus")
-        dialog = wait_for(lambda: atspi_client.window(app, "dialog", "Controls"),
+        app = wait_for(lambda: the_app(name), "the program on the accessibility bus")
+        dialog = wait_for(lambda: window(app, "dialog", "Controls"),
                           "a dialog named Controls")
         log = find(dialog, "label", "Over the surface")
         slider_part(dialog, log)

@@ -22,6 +22,8 @@ release. The X server here repeats no key that is held. A key that Orca
 uses itself (flat review on the keypad) can reach the program as well when
 the answer is late; the steps use none that the program would act on.
 
+The Orca class and run() serve the other programs' Orca tests too.
+
     orca_client.py <transcript> <debug>
 writes every step and what Orca said to <transcript>, and all that Orca
 wrote to its debug file to <debug>; exits with 0 when each step was heard as
@@ -228,9 +230,14 @@ STEPS = [
 ]
 
 
-def main():
-    transcript = open(sys.argv[1], "w", encoding="utf-8")
-    debug = open(sys.argv[2], "w", encoding="utf-8")
+def run(transcript_path, debug_path, opening, steps, finish):
+    """Starts Orca and waits until it has said each of `opening` (what it
+    speaks of the focus it finds), then goes through `steps`, (name, keys,
+    what Orca must say) each, and at last sends the key `finish` (which ends
+    the program, so that nothing answers for it). Writes the transcript and
+    Orca's debug output; returns 0 when every step was heard, 1 otherwise."""
+    transcript = open(transcript_path, "w", encoding="utf-8")
+    debug = open(debug_path, "w", encoding="utf-8")
     orca = Orca(debug)
     ok = True
 
@@ -250,11 +257,11 @@ def main():
         # Orca takes a while to start on a busy machine; keys go to it only
         # once it hears them, and the focus it found is spoken.
         began = time.monotonic()
-        expected = ["Screen reader on", "Start push button"]
+        expected = ["Screen reader on"] + opening
         _, heard = orca.hear(0, expected, 60.0)
         heard = heard and orca.wait(lambda: orca.started, 30.0)
-        ok = report("Orca starts; the focus is on Start", began, 0, expected, heard)
-        for name, pressed, expected in STEPS if ok else []:
+        ok = report("Orca starts; it speaks the focus", began, 0, expected, heard)
+        for name, pressed, expected in steps if ok else []:
             began = time.monotonic()
             start = len(orca.said)
             for keystroke in pressed:
@@ -264,8 +271,7 @@ def main():
                 ok = False
                 break
         if ok:
-            # Quit: the program ends, and nothing answers for the key after.
-            subprocess.run(["xdotool", "key", "Return"], check=True)
+            subprocess.run(["xdotool", "key", finish], check=True)
     except KeyNotHandled as key:
         print("NOT HANDLED: Orca did not hear that %s" % key, file=sys.stderr)
         ok = False
@@ -277,6 +283,12 @@ def main():
               file=sys.stderr)
         ok = False
     return 0 if ok else 1
+
+
+def main():
+    # The focus is on Start as the dialog opens; Return on the menu's Quit
+    # (the last step) ends the program.
+    return run(sys.argv[1], sys.argv[2], ["Start push button"], STEPS, "Return")
 
 
 if __name__ == "__main__":

@@ -2,11 +2,16 @@
 # The Debian package as a user gets it: builds it with CPack from a build tree,
 # checks its name, its dependencies and lintian's verdict, installs it with
 # apt-get (which pulls in whatever it depends on), checks that its files are
-# where the desktop looks for them and that the validators accept them, runs
-# /usr/bin/tarvelo in a private X session (Xvfb and openbox) and finds its
-# window with its strips, presses F1 and sees the installed guide handed to the
-# desktop's viewer, starts the program again from its menu entry with
-# gtk-launch, then purges the package and checks that nothing of it is left.
+# where the desktop looks for them and that the validators accept them (the
+# classic program's and Tarvelo Lab's: menu entries, metadata, manual pages,
+# icons), runs /usr/bin/tarvelo in a private X session (Xvfb and openbox) and
+# finds its window with its strips, presses F1 and sees the installed guide
+# handed to the desktop's viewer, starts the program again from its menu entry
+# with gtk-launch; runs /usr/bin/tarvelo-lab with --help, --version and bad
+# options (status 2, no window), then in the session, where its window has
+# the class its menu entry names and F1 hands the viewer its page, and from
+# its menu entry; then purges the package and checks that nothing of it is
+# left.
 #
 #   run_package.sh <build dir> <version> <check_strips>
 #
@@ -24,10 +29,12 @@ version=$2
 checker=$(realpath "$3")
 export LC_ALL=C
 
-readonly package=tarvelo app_id=io.github.tarvelo.tarvelo
+readonly package=tarvelo app_id=io.github.tarvelo.tarvelo lab_app_id=io.github.tarvelo.tarvelo_lab
 readonly desktop_file=/usr/share/applications/$app_id.desktop
 readonly metainfo_file=/usr/share/metainfo/$app_id.metainfo.xml
-readonly guide=/usr/share/tarvelo/tarvelo.html
+readonly lab_desktop_file=/usr/share/applications/$lab_app_id.desktop
+readonly lab_metainfo_file=/usr/share/metainfo/$lab_app_id.metainfo.xml
+readonly guide=/usr/share/tarvelo/tarvelo.html lab_guide=/usr/share/tarvelo/tarvelo-lab.html
 
 skip() {
     if [[ ${TARVELO_PACKAGE_TEST_REQUIRED:-0} == 1 ]]; then
@@ -170,12 +177,21 @@ for path in /usr/bin/tarvelo /usr/bin/tarvelo-export "$desktop_file" "$metainfo_
     /usr/share/tarvelo/screenshot.png /usr/share/man/man1/tarvelo.1.gz \
     /usr/share/man/man1/tarvelo-export.1.gz \
     /usr/share/doc/tarvelo/copyright /usr/share/doc/tarvelo/changelog.gz \
-    /usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/tarvelo.png; do
+    /usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/tarvelo.png \
+    "$lab_desktop_file" "$lab_metainfo_file" "$lab_guide" /usr/share/man/man1/tarvelo-lab.1.gz \
+    /usr/share/icons/hicolor/{16x16,32x32,64x64,128x128,256x256}/apps/tarvelo-lab.png; do
     grep -qx "$path" "$scratch/listed" || fail "dpkg -L $package does not list $path"
     [[ -f $path ]] || fail "dpkg -L lists $path, but it is not on disk"
 done
 [[ $(command -v tarvelo) == /usr/bin/tarvelo ]] || fail "the shell does not find tarvelo"
-for page in tarvelo tarvelo-export; do
+# F1 in the Lab looks for its page in /usr/share/tarvelo-lab/, a link to the
+# guide's directory.
+grep -qx /usr/share/tarvelo-lab "$scratch/listed" || fail "dpkg -L $package does not list /usr/share/tarvelo-lab"
+[[ -L /usr/share/tarvelo-lab && $(readlink /usr/share/tarvelo-lab) == tarvelo ]] ||
+    fail "/usr/share/tarvelo-lab is not a link to tarvelo"
+[[ -f /usr/share/tarvelo-lab/tarvelo-lab.html && -f /usr/share/tarvelo-lab/tarvelo.html ]] ||
+    fail "the Lab's page and the guide are not found through /usr/share/tarvelo-lab"
+for page in tarvelo tarvelo-export tarvelo-lab; do
     [[ $(man -w "$page") == /usr/share/man/man1/$page.1.gz ]] || fail "man does not find $page(1)"
 done
 # The export runs from the package with the libraries it pulled in. Two ticks
@@ -193,22 +209,27 @@ convert "$scratch/export.png" -depth 8 "ppm:$scratch/export.ppm" ||
 say "desktop-file-validate and appstreamcli validate"
 # Hints too (two main categories, say, list the program twice in some menus),
 # and KDE's extensions: nothing at all may be said.
-if ! out=$(desktop-file-validate --warn-kde "$desktop_file" 2>&1) || [[ -n $out ]]; then
-    fail "desktop-file-validate: $out"
-fi
+for file in "$desktop_file" "$lab_desktop_file"; do
+    if ! out=$(desktop-file-validate --warn-kde "$file" 2>&1) || [[ -n $out ]]; then
+        fail "desktop-file-validate $file: $out"
+    fi
+done
 # --no-net: the web addresses in the metadata are not fetched (CI may have no
 # network); all else is checked, pedantic notes included.
-if ! out=$(appstreamcli validate --pedantic --no-net "$metainfo_file" 2>&1) ||
-    [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
-    fail "appstreamcli: $out"
-fi
-# The same as a tree, as a software centre reads it: the metadata with the
-# menu entry that it names.
+for file in "$metainfo_file" "$lab_metainfo_file"; do
+    if ! out=$(appstreamcli validate --pedantic --no-net "$file" 2>&1) ||
+        [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
+        fail "appstreamcli $file: $out"
+    fi
+done
+# The same as a tree, as a software centre reads it: each metadata file with
+# the menu entry that it names.
 if ! out=$(appstreamcli validate-tree --pedantic --no-net "$scratch/contents" 2>&1) ||
     [[ $out != *"Validation was successful." ]] || grep -qE '^[EWIP]:' <<<"$out"; then
     fail "appstreamcli validate-tree: $out"
 fi
 grep -qx "Exec=tarvelo" "$desktop_file" || fail "the desktop entry does not start tarvelo"
+grep -qx "Exec=tarvelo-lab" "$lab_desktop_file" || fail "the Lab's desktop entry does not start tarvelo-lab"
 
 # --- Running it -----------------------------------------------------------------
 # Menu entries and icons from the desktop's default places only.
@@ -234,20 +255,82 @@ program_ended_well Escape
 say "gtk-launch $app_id"
 # The menu entry starts the program; its window tells which process it is.
 NO_AT_BRIDGE=1 gtk-launch "$app_id" >"$work/gtk-launch.log" 2>&1 || fail "gtk-launch failed"
-launched_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Tarvelo$' 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id") == Tarvelo ]] && window=$id && return 0
-    done
-    return 1
-}
-poll 10 launched_window || fail "no window captioned Tarvelo after gtk-launch"
+poll 10 window_captioned Tarvelo || fail "no window captioned Tarvelo after gtk-launch"
 program_pid=$(xdotool getwindowpid "$window")
 pids+=("$program_pid")
 [[ $(readlink "/proc/$program_pid/exe") == /usr/bin/tarvelo ]] ||
     fail "the menu entry started $(readlink "/proc/$program_pid/exe"), not /usr/bin/tarvelo"
 xdotool key Escape
 poll 10 program_gone || fail "Escape did not end the program started from the menu entry"
+unset 'pids[-1]'
+
+# --- Tarvelo Lab -----------------------------------------------------------------
+say "/usr/bin/tarvelo-lab --help, --version and a bad option"
+[[ $(command -v tarvelo-lab) == /usr/bin/tarvelo-lab ]] || fail "the shell does not find tarvelo-lab"
+help_status=0
+/usr/bin/tarvelo-lab --help >"$scratch/lab-help.txt" 2>"$scratch/lab-help.log" || help_status=$?
+((help_status == 0)) || fail "tarvelo-lab --help exited with $help_status: $(cat "$scratch/lab-help.log")"
+for option in --lesson --load --z0 --rl; do
+    grep -q -- "$option" "$scratch/lab-help.txt" || fail "tarvelo-lab --help does not name $option"
+done
+[[ $(/usr/bin/tarvelo-lab --version) == *"$version"* ]] || fail "tarvelo-lab --version does not say $version"
+# Bad options: status 2, a line on standard error that says what is wrong
+# (and where to look), nothing on standard output, and no window.
+bad_option() { # <what the first line says> <option>...
+    local said=$1 status=0
+    shift
+    /usr/bin/tarvelo-lab "$@" >"$scratch/lab-bad.txt" 2>"$scratch/lab-bad.log" || status=$?
+    ((status == 2)) || fail "tarvelo-lab $* exited with $status, not 2"
+    [[ $(head -n 1 "$scratch/lab-bad.log") == "tarvelo-lab: $said" && ! -s $scratch/lab-bad.txt ]] ||
+        fail "tarvelo-lab $* said: $(cat "$scratch/lab-bad.txt" "$scratch/lab-bad.log")"
+}
+bad_option "unknown option '--no-such-option'" --no-such-option
+bad_option "--z0 takes a number of ohms, more than 0, not '0'" --load 50-25j --z0 0
+! window_captioned "Tarvelo Lab" || fail "a bad option opened a window"
+
+# The Lab's windows, by the class that its menu entry names, as xdotool
+# numbers windows (in decimal).
+lab_windows() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+        [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) == *'"tarvelo-lab"'* ]] && echo "$((id))"
+    done
+    return 0
+}
+lab_started() {
+    program_alive
+    window_captioned "Tarvelo Lab"
+}
+
+say "/usr/bin/tarvelo-lab in a private X session, and F1"
+: >"$work/viewer.txt"
+/usr/bin/tarvelo-lab --load 50-25j >"$work/lab.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+poll 30 lab_started || fail "no window captioned Tarvelo Lab"
+[[ $(lab_windows) == "$window" ]] ||
+    fail "the Lab's window is not of the class tarvelo-lab, which its menu entry names"
+xdotool key F1
+poll 10 viewer_called || fail "F1 in the Lab handed nothing to the desktop's viewer"
+[[ $(cat "$work/viewer.txt") == file:///usr/share/tarvelo-lab/tarvelo-lab.html ]] ||
+    fail "F1 in the Lab handed the viewer $(cat "$work/viewer.txt"), not its page"
+[[ $(lab_windows | wc -l) -eq 1 ]] || fail "F1 opened a window of the Lab (a message box?)"
+xdotool key Escape
+poll 10 program_gone || fail "Escape did not end the Lab"
+lab_status=0
+wait "$program_pid" || lab_status=$?
+unset 'pids[-1]'
+((lab_status == 0)) || fail "the Lab ended with status $lab_status"
+
+say "gtk-launch $lab_app_id"
+NO_AT_BRIDGE=1 gtk-launch "$lab_app_id" >"$work/gtk-launch.log" 2>&1 || fail "gtk-launch failed"
+poll 30 window_captioned "Tarvelo Lab" || fail "no window captioned Tarvelo Lab after gtk-launch"
+program_pid=$(xdotool getwindowpid "$window")
+pids+=("$program_pid")
+[[ $(readlink "/proc/$program_pid/exe") == /usr/bin/tarvelo-lab ]] ||
+    fail "the Lab's menu entry started $(readlink "/proc/$program_pid/exe"), not /usr/bin/tarvelo-lab"
+xdotool key Escape
+poll 10 program_gone || fail "Escape did not end the Lab started from its menu entry"
 unset 'pids[-1]'
 
 # --- Removing it ----------------------------------------------------------------

@@ -3,7 +3,7 @@
 # client, as on a Wayland desktop. Sourced after `set -euo pipefail`; sources
 # x_session.sh.
 #
-#   wayland_session_start [--scale <n>] <name> [<tool>...]
+#   wayland_session_start [--scale <n>] [--output <w>x<h>] <name> [<tool>...]
 #
 # starts a private X server without a window manager and in it Weston, the
 # reference compositor, with its X11 back end: Weston's output is one X window
@@ -12,7 +12,10 @@
 # compositor does, and a capture of the X screen holds the compositor's own
 # pixels. WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland are exported; DISPLAY
 # stays for the tools, and program_start takes it away from the program.
-# --scale gives the output that scale, as a desktop set to 200 % does.
+# --scale gives the output that scale, as a desktop set to 200 % does;
+# --output its size in the compositor's own (logical) pixels, 700 x 600
+# unless told, room for the classic dialog with its title bar wherever the
+# shell places it.
 # Everything started ends with the session, as in x_session.sh. The session
 # lines Weston's pointer up with the X pointer (pointer_line_up); clicks then
 # go through pointer_click, which presses once Weston draws its pointer where
@@ -24,14 +27,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 wayland_session_start() {
     # shellcheck disable=SC2034 # read by program_session.sh
     scale=1
-    if [[ $1 == --scale ]]; then
-        scale=$2
-        shift 2
-    fi
-    # The output in the compositor's own (logical) pixels: room for the main
-    # window, with its title bar, wherever the shell places it.
     # shellcheck disable=SC2034 # also read once the session has started
     output_width=700 output_height=600
+    while [[ $1 == --* ]]; do
+        case $1 in
+        --scale) scale=$2 && shift 2 ;;
+        --output) output_width=${2%x*} output_height=${2#*x} && shift 2 ;;
+        *) echo "wayland_session_start: unknown option $1" >&2 && exit 2 ;;
+        esac
+    done
     x_session_start --screen "$((output_width * scale))x$((output_height * scale))" --no-window-manager \
         "$@" weston weston-debug import convert compare
     # shellcheck disable=SC2034 # read by program_session.sh

@@ -23,8 +23,9 @@
 # there: its captures and logs, and the screen at the failure (at-failure.png).
 #
 # Also defined: fail <message>, poll <seconds> <command...>, screen <name>
-# (a capture of the whole screen as $work/<name>.ppm) and, for program_pid,
-# program_alive and find_window (sets window).
+# (a capture of the whole screen as $work/<name>.ppm), window_captioned
+# <caption> (sets window) and, for program_pid, program_alive and find_window
+# (the classic program's window).
 
 x_session_start() {
     local screen_size=800x600 dpi=() window_manager=openbox
@@ -135,13 +136,19 @@ screen() { import -silent -window root -depth 8 "ppm:$work/$1.ppm"; }
 # shellcheck disable=SC2154 # program_pid is the caller's
 program_alive() { kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"; }
 
-# xdotool matches names without regard to case: compare the caption exactly.
-# shellcheck disable=SC2034 # window is for the caller
 find_window() {
     program_alive
+    window_captioned Tarvelo
+}
+
+# window_captioned <caption>: a window shown with exactly that caption (sets
+# window). xdotool matches names as patterns and without regard to case:
+# compare the caption exactly.
+# shellcheck disable=SC2034 # window is for the caller
+window_captioned() {
     local id
-    for id in $(xdotool search --onlyvisible --name '^Tarvelo$' 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id") == Tarvelo ]] && window=$id && return 0
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$id") == "$1" ]] && window=$id && return 0
     done
     return 1
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/python3
+"""Tarvelo Lab heard through Orca: keys from xdotool go through the load
+50 - j25 ohms (with the message line's word on a lone minus sign), round
+the Tab order from Start to the boxes and back, Start and Pause heard with their numbers, a
+readout read by Orca's flat review, and lesson 2 through the Lesson menu,
+where a Step is heard with the voltage at the probe. Each step checks what Orca would speak (orca_client.py says how
+Orca is started, fed one key at a time and listened to).
+
+    lab_orca_client.py <transcript> <debug>
+Exits with 0 when each step was heard as expected, 1 otherwise.
+"""
+
+import sys
+
+from orca_client import run
+
+# The dialog opens with the focus on Start.
+OPENING = ["Start push button"]
+
+# Orca says nothing for a drop-down list's current item (Preset load), and
+# its speech refuses the nothing it is given: the keys go round the other
+# way, past the waves and the sliders.
+STEPS = [
+    ("Tab five times to the load resistance box", ["Tab"] * 5,
+     ["Step push button", "Speed slider", "Cursor slider", "Waves", "Load resistance, ohms text",
+      "100 selected"]),
+    ("type 5", ["5"], ["5"]),
+    ("type 0", ["0"], ["0"]),
+    ("Tab to the reactance box", ["Tab"], ["Load reactance, ohms"]),
+    # A lone minus sign is no number yet: the message line says what the box
+    # takes, and Orca hears it.
+    ("type -", ["minus"], ["dash", "notification Load reactance: type a number of ohms"]),
+    ("type 2", ["2"], ["2"]),
+    ("type 5", ["5"], ["5"]),
+    ("Shift+Tab six times back to Start", ["shift+Tab"] * 6,
+     ["Waves", "Cursor slider", "Speed slider", "Step push button", "Start push button"]),
+    ("Space presses Start", ["space"], ["space", "notification Started.", "VSWR 1.7676"]),
+    ("Space presses Pause", ["space"], ["space", "notification Paused."]),
+    # Flat review reads the window line by line: the line of the focus,
+    # then down to the readouts' first line.
+    ("flat review, the line of the focus (KP_8)", ["KP_8"], ["Start"]),
+    ("flat review down to the readouts", ["KP_9"] * 4,
+     ["Reflection coefficient 0.2774 ∠ -123.6901° Vmin 0.7226"]),
+    ("leave flat review (KP_Subtract)", ["KP_Subtract"], ["Leaving flat review"]),
+    ("Alt+L opens the Lesson menu", ["alt+l"], ["Standing waves"]),
+    ("Down, Return: Pulses and reflections", ["Down", "Return"], ["Source voltage, volts"]),
+    ("Shift+Tab five times to Step", ["shift+Tab"] * 5,
+     ["Probe position slider", "Time slider", "Reset push button", "Step push button"]),
+    ("Space presses Step", ["space"],
+     ["space", "notification Time 0.0500 T. Voltage at the probe"]),
+]
+
+
+def main():
+    # Escape, with the focus on Step, ends the program.
+    return run(sys.argv[1], sys.argv[2], OPENING, STEPS, "Escape")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
