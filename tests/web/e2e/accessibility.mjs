@@ -13,6 +13,11 @@ const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.mi
 const JUDGED = [
   { rule: 'label-content-name-mismatch', target: /\.tarvelo-close$/,
     why: 'the close box shows a cross, a symbol, not words that its name "Close" should hold' },
+  { rule: 'color-contrast', target: /(^|[ >])(kbd|samp)(:nth-child\(\d+\))?$/,
+    reason: /only non-text characters/,
+    why: 'the guide\'s keys and readouts that are a symbol alone (the arrow keys, "\u221e"), ' +
+         'which axe-core does not measure, are black like all its text, on white (kbd, 21 : 1) ' +
+         'or on #eee (samp, 18.1 : 1)' },
 ];
 
 // Runs axe-core on `page`; returns what fails, as lines, and the number of
@@ -37,7 +42,8 @@ export async function axeFindings(page) {
   }
   for (const v of result.incomplete) {
     for (const n of v.nodes) {
-      const judged = JUDGED.some((j) => j.rule === v.rule && j.target.test(n.target));
+      const judged = JUDGED.some((j) => j.rule === v.rule && j.target.test(n.target) &&
+                                        (!j.reason || j.reason.test(n.why)));
       if (!judged) findings.push(`to review, not judged: ${v.rule} at ${n.target}: ${n.why}`);
     }
   }
