@@ -268,7 +268,7 @@ void CLabDlg::OnLessonPulses() {
 }
 
 // The other lesson's controls in place of this one's, paused, with its own
-// message line, and its first box focused.
+// message line, and its first box focused with its text selected.
 void CLabDlg::ShowLesson(lab::Lesson lesson) {
     if (lesson == m_lesson) {
         return;
@@ -281,8 +281,10 @@ void CLabDlg::ShowLesson(lab::Lesson lesson) {
     const RECT oldArea = Open().ViewsArea();
     m_lesson = lesson;
     const bool bStandingWaves = lesson == lab::Lesson::StandingWaves;
-    GetDlgItem(bStandingWaves ? IDC_LOAD_RESISTANCE : IDC_SOURCE_VOLTAGE)->ShowWindow(SW_SHOW);
-    GetDlgItem(bStandingWaves ? IDC_LOAD_RESISTANCE : IDC_SOURCE_VOLTAGE)->SetFocus();
+    CWnd* firstBox = GetDlgItem(bStandingWaves ? IDC_LOAD_RESISTANCE : IDC_SOURCE_VOLTAGE);
+    firstBox->ShowWindow(SW_SHOW);
+    // As Tab would come to it: its text selected, for typing to replace.
+    GotoDlgCtrl(firstBox);
     m_standingWaves.Show(bStandingWaves);
     m_pulses.Show(!bStandingWaves);
     Open().Describe(false);

@@ -37,6 +37,17 @@ public:
 
     // An edit box's text has changed, whoever changed it: EN_CHANGE.
     void TextChanged();
+    // An edit box's selection, in UTF-16 units as the wide edit control counts
+    // them: where it began (the anchor) and the caret, equal when nothing is
+    // selected. The program's change comes within the text, on no half of a
+    // surrogate pair; the backend shows it at once (EM_SETSEL, EM_GETSEL in
+    // core/control_messages.cpp).
+    struct EditSelection {
+        int anchor;
+        int caret;
+    };
+    virtual EditSelection Selection() const = 0;
+    virtual void Select(const EditSelection& selection) = 0;
 
     // A slider (ControlClass::Trackbar).
     const SliderState& Slider() const { return slider_; }

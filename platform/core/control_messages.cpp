@@ -1,5 +1,7 @@
 #include "platform/core/control_messages.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -95,6 +97,55 @@ std::optional<LRESULT> ListMessage(ControlPeer& list, UINT message, WPARAM wPara
     }
 }
 
+// A position of the program's within the text, and off the second half of a
+// surrogate pair: -1 (or any other below 0) and beyond the end mean the end.
+int EditPosition(const std::u16string& text, WPARAM wParam) {
+    const auto position = static_cast<std::intptr_t>(static_cast<LPARAM>(wParam));
+    const int length = static_cast<int>(text.size());
+    if (position < 0 || position > length) {
+        return length;
+    }
+    int at = static_cast<int>(position);
+    if (at > 0 && at < length && text[at] >= 0xDC00 && text[at] <= 0xDFFF &&
+        text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF) {
+        --at;
+    }
+    return at;
+}
+
+std::optional<LRESULT> EditMessage(ControlPeer& edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case EM_GETSEL: {
+            const ControlPeer::EditSelection selection = edit.Selection();
+            const auto start = static_cast<DWORD>(std::min(selection.anchor, selection.caret));
+            const auto end = static_cast<DWORD>(std::max(selection.anchor, selection.caret));
+            if (wParam != 0) {
+                *reinterpret_cast<DWORD*>(wParam) = start;
+            }
+            if (lParam != 0) {
+                *reinterpret_cast<DWORD*>(lParam) = end;
+            }
+            return static_cast<LRESULT>(
+                MAKELPARAM(static_cast<WORD>(std::min<DWORD>(start, 0xFFFF)),
+                           static_cast<WORD>(std::min<DWORD>(end, 0xFFFF))));
+        }
+        case EM_SETSEL: {
+            if (static_cast<std::intptr_t>(wParam) == -1) {
+                // Nothing selected, the caret where it is.
+                const int caret = edit.Selection().caret;
+                edit.Select({caret, caret});
+                return TRUE;
+            }
+            const std::u16string text = Utf8ToUtf16(edit.Text());
+            edit.Select(
+                {EditPosition(text, wParam), EditPosition(text, static_cast<WPARAM>(lParam))});
+            return TRUE;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<LRESULT> HandleControlMessage(ControlPeer& control, UINT message, WPARAM wParam,
@@ -104,6 +155,8 @@ std::optional<LRESULT> HandleControlMessage(ControlPeer& control, UINT message, 
             return SliderMessage(control, message, wParam, lParam);
         case ControlClass::ComboBox:
             return ListMessage(control, message, wParam, lParam);
+        case ControlClass::Edit:
+            return EditMessage(control, message, wParam, lParam);
         default:
             return std::nullopt;
     }

@@ -1,6 +1,7 @@
-// The messages a program sends a slider or a drop-down list (TBM_*, CB_*),
-// done on the control's state (ControlPeer), with the results a classic
-// desktop gives. Texts of CB_ADDSTRING and CB_GETLBTEXT are Windows-1252.
+// The messages a program sends a slider, a drop-down list or an edit box
+// (TBM_*, CB_*, EM_GETSEL, EM_SETSEL), done on the control's state
+// (ControlPeer), with the results a classic desktop gives. Texts of
+// CB_ADDSTRING and CB_GETLBTEXT are Windows-1252.
 #pragma once
 
 #include <optional>

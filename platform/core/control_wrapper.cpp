@@ -1,6 +1,7 @@
 #include "platform/core/control_wrapper.h"
 
 #include "platform/framework/CComboBox.h"
+#include "platform/framework/CEdit.h"
 #include "platform/framework/CSliderCtrl.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ std::unique_ptr<CWnd> MakeControlWrapper(HWND hwnd, ControlClass kind) {
             return std::make_unique<TypedWrapper<CSliderCtrl>>(hwnd);
         case ControlClass::ComboBox:
             return std::make_unique<TypedWrapper<CComboBox>>(hwnd);
+        case ControlClass::Edit:
+            return std::make_unique<TypedWrapper<CEdit>>(hwnd);
         default:
             return std::make_unique<ControlWrapper>(hwnd);
     }

@@ -1,6 +1,7 @@
 // The CWnd through which the program reaches a dialog control (GetDlgItem):
-// of the class the control's kind has, a CSliderCtrl for a slider and a
-// CComboBox for a drop-down list, so that the program may take it as one.
+// of the class the control's kind has, a CSliderCtrl for a slider, a
+// CComboBox for a drop-down list and a CEdit for an edit box, so that the
+// program may take it as one.
 // The control's window owns it.
 #pragma once
 

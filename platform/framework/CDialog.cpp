@@ -1,9 +1,11 @@
 #include "platform/framework/CDialog.h"
 
+#include "platform/backend/control_peer.h"
 #include "platform/backend/dialog_peer.h"
 #include "platform/core/dialog_windows.h"
 #include "platform/core/message_pump.h"
 #include "platform/framework/resources.h"
+#include "platform/framework/win_controls.h"
 #include "platform/framework/win_styles.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -88,6 +90,18 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
         }
     }
     return TRUE;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
+    if (pWndCtrl == nullptr || pWndCtrl->m_hWnd == nullptr ||
+        pWndCtrl->m_hWnd->Parent() != m_hWnd) {
+        return;
+    }
+    pWndCtrl->SetFocus();
+    if (static_cast<platform::ControlPeer*>(pWndCtrl->m_hWnd)->Kind() ==
+        platform::ControlClass::Edit) {
+        pWndCtrl->SendMessage(EM_SETSEL, 0, -1);
+    }
 }
 
 BOOL CDialog::OnInitDialog() {

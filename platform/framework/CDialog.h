@@ -27,6 +27,10 @@ public:
     // template must outlive DoModal.
     void InitModalIndirect(const platform::DialogTemplate* dialog) { m_pTemplate = dialog; }
 
+    // Moves the focus to a control of this dialog as its keyboard does: an
+    // edit box's whole text selected, so that typing replaces it.
+    void GotoDlgCtrl(CWnd* pWndCtrl);
+
     UINT GetTemplateId() const { return m_nIDTemplate; }
 
     static const MessageMap* GetThisMessageMap();

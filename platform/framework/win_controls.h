@@ -49,6 +49,13 @@ inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 
 // Combo box messages. Texts are Windows-1252, as the A functions take them;
 // CComboBox takes Unicode too.
+// An edit box's selection: wParam the start and lParam the end, in
+// characters; start 0 and end -1 select everything, start -1 selects nothing.
+// EM_GETSEL returns MAKELONG(start, end) and writes them where wParam and
+// lParam point, when they do (DWORD*).
+inline constexpr UINT EM_GETSEL = 0x00B0;
+inline constexpr UINT EM_SETSEL = 0x00B1;
+
 inline constexpr UINT CB_ADDSTRING = 0x0143;  // lParam: the text; returns its index
 inline constexpr UINT CB_GETCOUNT = 0x0146;
 inline constexpr UINT CB_GETCURSEL = 0x0147;     // CB_ERR without a selection

@@ -250,4 +250,13 @@ bool ControlPeer::HasFocus() const {
     return dialog_.FocusHolder() == this;
 }
 
+ControlPeer::EditSelection ControlPeer::Selection() const {
+    return {static_cast<int>(edit_.Utf16Anchor()), static_cast<int>(edit_.Utf16Caret())};
+}
+
+void ControlPeer::Select(const EditSelection& selection) {
+    edit_.SelectUtf16(static_cast<std::size_t>(selection.anchor),
+                      static_cast<std::size_t>(selection.caret));
+}
+
 }  // namespace platform::headless

@@ -57,6 +57,8 @@ public:
     SIZE ClientSize() const override;
     void SetFocus() override;
     bool HasFocus() const override;
+    EditSelection Selection() const override;
+    void Select(const EditSelection& selection) override;
 
 private:
     // Nothing shows the state but the state itself.

@@ -96,6 +96,29 @@ void EditText::SelectAll() {
     caret_ = text_.size();
 }
 
+std::size_t EditText::Utf16Index(std::size_t position) const {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < position && i < text_.size(); ++i) {
+        units += text_[i] > 0xFFFF ? 2 : 1;
+    }
+    return units;
+}
+
+std::size_t EditText::CharacterIndex(std::size_t utf16) const {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < text_.size() && units + (text_[i] > 0xFFFF ? 2 : 1) <= utf16) {
+        units += text_[i] > 0xFFFF ? 2 : 1;
+        ++i;
+    }
+    return i;
+}
+
+void EditText::SelectUtf16(std::size_t anchor, std::size_t caret) {
+    anchor_ = CharacterIndex(anchor);
+    caret_ = CharacterIndex(caret);
+}
+
 void EditText::Replace(std::u32string_view with) {
     const std::size_t start = std::min(caret_, anchor_);
     const std::size_t end = std::max(caret_, anchor_);

@@ -28,6 +28,11 @@ public:
     void Left(bool extend);
     void Right(bool extend);
     void SelectAll();
+    // The selection with its ends in UTF-16 units, as the program counts
+    // them; Select takes ends at character boundaries within the text.
+    std::size_t Utf16Anchor() const { return Utf16Index(anchor_); }
+    std::size_t Utf16Caret() const { return Utf16Index(caret_); }
+    void SelectUtf16(std::size_t anchor, std::size_t caret);
 
     std::size_t Length() const { return text_.size(); }
     // Counts the changes of the text, for whoever notifies them: every Set,
@@ -37,6 +42,8 @@ public:
     bool HasSelection() const { return caret_ != anchor_; }
 
 private:
+    std::size_t Utf16Index(std::size_t position) const;
+    std::size_t CharacterIndex(std::size_t utf16) const;
     void Replace(std::u32string_view with);
 
     std::u32string text_;

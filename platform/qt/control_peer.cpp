@@ -129,6 +129,19 @@ void ControlPeer::SetText(std::string_view utf8) {
     }
 }
 
+ControlPeer::EditSelection ControlPeer::Selection() const {
+    if (edit_ == nullptr) {
+        return {0, 0};
+    }
+    return {edit_->Model().Anchor(), edit_->Model().Cursor()};
+}
+
+void ControlPeer::Select(const EditSelection& selection) {
+    if (edit_ != nullptr) {
+        edit_->setSelection(selection.anchor, selection.caret);
+    }
+}
+
 void ControlPeer::ShowSlider() {
     if (slider_ != nullptr) {
         slider_->Show(Slider());

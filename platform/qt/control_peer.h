@@ -39,6 +39,8 @@ public:
     SIZE ClientSize() const override;
     void SetFocus() override;
     bool HasFocus() const override;
+    EditSelection Selection() const override;
+    void Select(const EditSelection& selection) override;
 
     // A label names `control` for assistive technology.
     void Names(const ControlPeer& control);

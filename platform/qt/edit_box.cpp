@@ -50,6 +50,11 @@ void EditBox::selectAll() {
 }
 
 // Neither selects nor edits while the box takes no input, as the keys.
+void EditBox::setSelection(int anchor, int cursor) {
+    model_.Select(anchor, cursor);
+    Changed();
+}
+
 void EditBox::Select(int anchor, int cursor) {
     if (!isEnabled()) {
         return;

@@ -32,6 +32,8 @@ public:
     // the first line of `text`.
     void insert(const QString& text);
     void selectAll();
+    // The program's selection, as selectAll, whether or not the box takes input.
+    void setSelection(int anchor, int cursor);
     void setFrame(bool frame);
     // Called after every change of the text, whoever made it: a key, the
     // mouse, a paste, assistive technology, an input method, setText.

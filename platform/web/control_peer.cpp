@@ -128,4 +128,18 @@ bool ControlPeer::HasFocus() const {
     return page::HasFocus(window_, index_);
 }
 
+ControlPeer::EditSelection ControlPeer::Selection() const {
+    if (kind_ != ControlKind::Edit) {
+        return {0, 0};
+    }
+    const auto [anchor, caret] = page::TextSelection(window_, index_);
+    return {anchor, caret};
+}
+
+void ControlPeer::Select(const EditSelection& selection) {
+    if (kind_ == ControlKind::Edit) {
+        page::SelectText(window_, index_, selection.anchor, selection.caret);
+    }
+}
+
 }  // namespace platform::web

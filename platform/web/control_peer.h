@@ -26,6 +26,8 @@ public:
     SIZE ClientSize() const override { return size_; }
     void SetFocus() override;
     bool HasFocus() const override;
+    EditSelection Selection() const override;
+    void Select(const EditSelection& selection) override;
 
     int Index() const { return index_; }
 

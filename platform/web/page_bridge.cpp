@@ -45,6 +45,14 @@ EM_JS(int, tarvelo_text_length, (int win, int index), {
 EM_JS(void, tarvelo_copy_text, (int win, int index, char* out, int size), {
     stringToUTF8(TarveloPage.getText(win, index), out, size);
 });
+EM_JS(void, tarvelo_select_text, (int win, int index, int anchor, int caret), {
+    TarveloPage.select(win, index, anchor, caret);
+});
+EM_JS(void, tarvelo_text_selection, (int win, int index, int* out), {
+    var ends = TarveloPage.selection(win, index);
+    HEAP32[out >> 2] = ends[0] | 0;
+    HEAP32[(out >> 2) + 1] = ends[1] | 0;
+});
 EM_JS(void, tarvelo_set_enabled, (int win, int index, int enabled), {
     TarveloPage.setEnabled(win, index, enabled !== 0);
 });
@@ -176,6 +184,16 @@ std::string Text(int window, int index) {
     tarvelo_copy_text(window, index, utf8.data(), length + 1);
     utf8.resize(static_cast<std::size_t>(length));
     return ToWellFormedUtf8(utf8);
+}
+
+void SelectText(int window, int index, int anchor, int caret) {
+    tarvelo_select_text(window, index, anchor, caret);
+}
+
+std::pair<int, int> TextSelection(int window, int index) {
+    int ends[2] = {0, 0};
+    tarvelo_text_selection(window, index, ends);
+    return {ends[0], ends[1]};
 }
 
 void SetEnabled(int window, int index, bool enabled) {

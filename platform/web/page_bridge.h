@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/win_types.h"
@@ -72,6 +73,9 @@ void SetPicture(int window, int index, const std::uint32_t* rgba, int width, int
 // index -1 stands for the dialog itself.
 void SetText(int window, int index, std::string_view text);
 std::string Text(int window, int index);
+// An edit box's selection in UTF-16 units: its anchor and its caret.
+void SelectText(int window, int index, int anchor, int caret);
+std::pair<int, int> TextSelection(int window, int index);
 void SetEnabled(int window, int index, bool enabled);
 void Show(int window, int index, bool visible);
 void Focus(int window, int index);

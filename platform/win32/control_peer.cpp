@@ -1,6 +1,7 @@
 #include "platform/win32/control_peer.h"
 
 #include "platform/win32/dialog_peer.h"
+#include "platform/win32/native_controls.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
@@ -22,6 +23,19 @@ std::string ControlPeer::Text() const {
 
 void ControlPeer::SetText(std::string_view utf8) {
     SetNativeText(native_, ToWide(utf8));
+}
+
+// The system tells only the selection's ends: the caret is taken to be at
+// the last.
+ControlPeer::EditSelection ControlPeer::Selection() const {
+    int start = 0;
+    int end = 0;
+    NativeTextSelection(native_, start, end);
+    return {start, end};
+}
+
+void ControlPeer::Select(const EditSelection& selection) {
+    NativeSelectText(native_, selection.anchor, selection.caret);
 }
 
 bool ControlPeer::IsEnabled() const {

@@ -32,6 +32,8 @@ public:
     SIZE ClientSize() const override;
     void SetFocus() override;
     bool HasFocus() const override;
+    EditSelection Selection() const override;
+    void Select(const EditSelection& selection) override;
 
 private:
     void ShowSlider() override;

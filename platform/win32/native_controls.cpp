@@ -23,6 +23,19 @@ void NativeShowSlider(NativeWindow trackbar, const NativeSlider& slider) {
     SendMessageW(window, TBM_SETPOS, TRUE, slider.pos);
 }
 
+void NativeSelectText(NativeWindow edit, int anchor, int caret) {
+    SendMessageW(H(edit), EM_SETSEL, static_cast<WPARAM>(anchor), caret);
+}
+
+void NativeTextSelection(NativeWindow edit, int& start, int& end) {
+    DWORD first = 0;
+    DWORD last = 0;
+    SendMessageW(H(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&first),
+                 reinterpret_cast<LPARAM>(&last));
+    start = static_cast<int>(first);
+    end = static_cast<int>(last);
+}
+
 int NativeSliderPos(NativeWindow trackbar) {
     return static_cast<int>(SendMessageW(H(trackbar), TBM_GETPOS, 0, 0));
 }

@@ -43,7 +43,9 @@ STEPS = [
      ["Reflection coefficient 0.2774 ∠ -123.6901° Vmin 0.7226"]),
     ("leave flat review (KP_Subtract)", ["KP_Subtract"], ["Leaving flat review"]),
     ("Alt+L opens the Lesson menu", ["alt+l"], ["Standing waves"]),
-    ("Down, Return: Pulses and reflections", ["Down", "Return"], ["Source voltage, volts"]),
+    # The lesson's first box comes as Tab brings it: its text selected.
+    ("Down, Return: Pulses and reflections", ["Down", "Return"],
+     ["Source voltage, volts", "1 selected"]),
     ("Shift+Tab five times to Step", ["shift+Tab"] * 5,
      ["Probe position slider", "Time slider", "Reset push button", "Step push button"]),
     ("Space presses Step", ["space"],

@@ -31,6 +31,13 @@ EM_JS(void, stand_in_set_text, (int win, int index, const char* text), {
 EM_JS(int, stand_in_text_is, (int win, int index, const char* key, const char* text), {
     return TarveloPage.state(win, index)[UTF8ToString(key)] === UTF8ToString(text) ? 1 : 0;
 });
+EM_JS(int, stand_in_selection_is, (int win, int index, int anchor, int caret), {
+    var ends = TarveloPage.state(win, index).selection || [];
+    return ends[0] === anchor && ends[1] === caret ? 1 : 0;
+});
+EM_JS(int, stand_in_focused_is, (int win, int index), {
+    return TarveloPage.focused === win + '/' + index ? 1 : 0;
+});
 // clang-format on
 
 namespace {
@@ -106,6 +113,24 @@ TEST(WebControls, ABoxsChangesAreHeardThePagesAndTheProgramsAlike) {
         stand_in_set_text(g_window, kBox, "1175");  // the user's typing, then its event
         Queue(PageEventKind::Change, kBox);
         EXPECT_EQ(dialog.TakeLog(), (Log{"change 117", "change 1175"}));
+    });
+}
+
+// GotoDlgCtrl focuses the <input> and selects all of its text, the caret at
+// the end; SetSel's ends reach the page as anchor and caret.
+TEST(WebControls, GotoDlgCtrlFocusesTheBoxAndSelectsItsText) {
+    InPageDialog([](ControlDialog& dialog) {
+        dialog.SetDlgItemText(IDC_BOX, "117");
+        dialog.GotoDlgCtrl(dialog.GetDlgItem(IDC_BOX));
+        EXPECT_TRUE(stand_in_focused_is(g_window, kBox));
+        EXPECT_TRUE(stand_in_selection_is(g_window, kBox, 0, 3));
+        auto& box = *static_cast<CEdit*>(dialog.GetDlgItem(IDC_BOX));
+        box.SetSel(3, 1);
+        EXPECT_TRUE(stand_in_selection_is(g_window, kBox, 3, 1));
+        int start = 0;
+        int end = 0;
+        box.GetSel(start, end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
     });
 }
 

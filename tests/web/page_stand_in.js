@@ -24,9 +24,11 @@ globalThis.TarveloPage = (() => {
     setPicture: () => {},
     setText: (win, index, text) => { of(win, index).text = text; },
     getText: (win, index) => of(win, index).text ?? '',
+    select: (win, index, anchor, caret) => { of(win, index).selection = [anchor, caret]; },
+    selection: (win, index) => of(win, index).selection ?? [0, 0],
     setEnabled: (win, index, enabled) => { of(win, index).enabled = enabled; },
     show: (win, index, visible) => { of(win, index).visible = visible; },
-    focus: () => {},
+    focus: (win, index) => { TarveloPage.focused = `${win}/${index}`; },
     hasFocus: () => false,
     setAlert: () => {},
     setDrawnRegion: () => { TarveloPage.regions += 1; },
@@ -38,6 +40,7 @@ globalThis.TarveloPage = (() => {
     // For the test: what the control was last told.
     state: (win, index) => of(win, index),
     regions: 0,
+    focused: '',
   };
 })();
 

@@ -64,6 +64,8 @@ TEST(Win32Controls, TheFrameworksNumbersAreTheSystems) {
         FRAMEWORK(WM_LBUTTONUP),
         FRAMEWORK(WM_CAPTURECHANGED),
         FRAMEWORK(WM_USER),
+        FRAMEWORK(EM_GETSEL),
+        FRAMEWORK(EM_SETSEL),
         FRAMEWORK(MK_LBUTTON),
         FRAMEWORK(MK_RBUTTON),
         FRAMEWORK(MK_SHIFT),
@@ -213,6 +215,27 @@ TEST(Win32Controls, TheEditBoxSaysEveryChangeTheProgramsToo) {
         probe::PostChar(box, L'5');
         Settle();
         EXPECT_EQ(dialog.TakeLog(), Log{"change 1175"});
+    });
+}
+
+// GotoDlgCtrl leaves the system's box focused with all of its text selected,
+// so that a key typed replaces it; SetSel's range is the system's.
+TEST(Win32Controls, GotoDlgCtrlSelectsTheSystemBoxsTextAndTypingReplacesIt) {
+    InRealDialog([](ControlDialog& dialog) {
+        dialog.SetDlgItemText(IDC_BOX, "117");
+        void* box = NativeOf(dialog, IDC_BOX);
+        dialog.GotoDlgCtrl(dialog.GetDlgItem(IDC_BOX));
+        Settle();
+        EXPECT_EQ(probe::Focused(), box);
+        EXPECT_EQ(probe::EditSelection(box), std::make_pair(0, 3));
+        static_cast<CEdit*>(dialog.GetDlgItem(IDC_BOX))->SetSel(3, 1);
+        EXPECT_EQ(probe::EditSelection(box), std::make_pair(1, 3));
+        dialog.GotoDlgCtrl(dialog.GetDlgItem(IDC_BOX));
+        dialog.TakeLog();
+        probe::PostChar(box, L'2');
+        Settle();
+        EXPECT_EQ(dialog.TakeLog(), Log{"change 2"});
+        EXPECT_EQ(probe::Text(box), L"2");
     });
 }
 

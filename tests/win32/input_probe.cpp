@@ -78,6 +78,14 @@ std::vector<std::wstring> ComboItems(void* combo) {
     return items;
 }
 
+std::pair<int, int> EditSelection(void* edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(H(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {static_cast<int>(start), static_cast<int>(end)};
+}
+
 int ComboSelection(void* combo) {
     return static_cast<int>(SendMessageW(H(combo), CB_GETCURSEL, 0, 0));
 }
@@ -143,6 +151,8 @@ std::vector<std::pair<std::string, long long>> SystemConstants() {
         SYSTEM(TB_BOTTOM),
         SYSTEM(TB_ENDTRACK),
         SYSTEM(CBS_DROPDOWNLIST),
+        SYSTEM(EM_GETSEL),
+        SYSTEM(EM_SETSEL),
         SYSTEM(CB_ADDSTRING),
         SYSTEM(CB_GETCOUNT),
         SYSTEM(CB_GETCURSEL),

@@ -34,6 +34,8 @@ int TrackbarPos(void* trackbar);
 int TrackbarMax(void* trackbar);
 std::vector<std::wstring> ComboItems(void* combo);
 int ComboSelection(void* combo);
+// The system edit box's selection: its first end and the one after it.
+std::pair<int, int> EditSelection(void* edit);
 // A pixel of a window as it shows it, 0x00BBGGRR.
 unsigned WindowPixel(void* window, int x, int y);
 

@@ -80,6 +80,21 @@ var TarveloControls = (function () {
     return element.tagName === 'INPUT' ? element.value : element.textContent;
   }
 
+  // An edit box's selection in UTF-16 units, as the <input> counts them: the
+  // caret at `caret`, the anchor at the other end.
+  function select(w, index, anchor, caret) {
+    var element = w.controls[index];
+    element.setSelectionRange(Math.min(anchor, caret), Math.max(anchor, caret),
+                              caret < anchor ? 'backward' : 'forward');
+  }
+
+  function selection(w, index) {
+    var element = w.controls[index];
+    var start = element.selectionStart || 0;
+    var end = element.selectionEnd || 0;
+    return element.selectionDirection === 'backward' ? [end, start] : [start, end];
+  }
+
   function setEnabled(w, index, enabled) {
     var element = w.controls[index];
     if ('disabled' in element && !element.readOnly) element.disabled = !enabled;
@@ -91,6 +106,6 @@ var TarveloControls = (function () {
     w.controls[index].hidden = !visible;
   }
 
-  return { add: add, setLabel: setLabel, setText: setText, text: text, setEnabled: setEnabled,
-           show: show };
+  return { add: add, setLabel: setLabel, setText: setText, text: text, select: select,
+           selection: selection, setEnabled: setEnabled, show: show };
 })();

@@ -38,6 +38,10 @@ var TarveloPage = (function () {
       else TarveloControls.setText(get(win), index, text);
     },
     getText: function (win, index) { return TarveloControls.text(get(win), index); },
+    select: function (win, index, anchor, caret) {
+      TarveloControls.select(get(win), index, anchor, caret);
+    },
+    selection: function (win, index) { return TarveloControls.selection(get(win), index); },
     setEnabled: function (win, index, enabled) {
       if (index < 0) get(win).root.inert = !enabled;
       else TarveloControls.setEnabled(get(win), index, enabled);

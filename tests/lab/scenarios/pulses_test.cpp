@@ -81,6 +81,22 @@ TEST_F(LabTest, TheLessonMenuSwitchesToPulsesAndBack) {
     RunLab(script);
 }
 
+// The lesson's first box comes as Tab brings it, its text selected: typing
+// replaces it rather than adding to it.
+TEST_F(LabTest, TypingAfterALessonSwitchReplacesTheFirstBoxsText) {
+    Script script;
+    script.Then([] {
+        Main().ChooseMenu(ID_LESSON_PULSES);
+        Main().Press("2");
+        EXPECT_EQ(TextOf(IDC_SOURCE_VOLTAGE), "2");
+        Main().ChooseMenu(ID_LESSON_STANDING_WAVES);
+        Main().Press("2");
+        EXPECT_EQ(TextOf(IDC_LOAD_RESISTANCE), "2");
+        Main().Press("Escape");
+    });
+    RunLab(script);
+}
+
 TEST_F(LabTest, StepResetAndTheRunThatPausesAtItsEnd) {
     lab::LabSetup setup;
     setup.lesson = lab::Lesson::Pulses;

@@ -194,6 +194,9 @@ try {
     await waitForFragment(page, '#R=50&X=-25&Z0=75');
     await openMenuItem(page, 'Pulses and reflections', 'Lesson');
     await waitForFragment(page, '#lesson=pulses&Vg=1&Rg=25&Z0=75&RL=225&w=0.25&waveform=step');
+    // Its first box comes with its text selected: a key typed replaces it.
+    await page.keyboard.type('2');
+    await waitForFragment(page, '#lesson=pulses&Vg=2&Rg=25&Z0=75&RL=225&w=0.25&waveform=step');
   });
 
   await step('lesson 2 from the address', async () => {
