@@ -51,17 +51,13 @@ done
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_session.sh"
 x_session_start --screen 1024x768 measure-lab dbus-daemon xwininfo
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-bus_ready() { [[ -s $work/bus ]]; }
-poll 10 bus_ready || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+# shellcheck source-path=SCRIPTDIR source=measure_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/measure_common.sh"
+session_bus_start
 
 results="$work/results"
 : >"$results"
 record() { if [[ -n $2 ]]; then echo "$1 $2" >>"$results"; fi; }
-ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'; }
 
 lab_window() {
     program_alive
@@ -70,19 +66,6 @@ lab_window() {
         [[ $(xdotool getwindowname "$id") == "Tarvelo Lab" ]] && window=$id && return 0
     done
     return 1
-}
-
-# Per thread: "<tid> <ns on a CPU> <times switched out>".
-thread_counters() {
-    local task sched status line switches
-    for task in /proc/"$program_pid"/task/*; do
-        { sched=$(<"$task/schedstat") && status=$(<"$task/status"); } 2>/dev/null || continue
-        switches=0
-        while read -r line; do
-            [[ $line == *ctxt_switches:* ]] && switches=$((switches + ${line##*[[:space:]]}))
-        done <<<"$status"
-        echo "${task##*/} ${sched%% *} $switches"
-    done
 }
 
 # measure_window <key>: CPU % and wake-ups per second over $seconds.
@@ -105,20 +88,6 @@ measure_window() {
     record "$1.wakeups" "$(awk -v d="$switches" -v s="$seconds" 'BEGIN { printf "%.1f", d / s }')"
 }
 
-watcher_ready() { grep -q '^ready ' "$work/damage.log"; }
-first_frame=""
-first_frame_seen() {
-    program_alive
-    local x y width height
-    read -r x y width height < <(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-    first_frame=$(awk -v after="$started" -v x="$x" -v y="$y" -v w="$width" -v h="$height" '
-        $1 == "ready" || $1 + 0 < after + 0 { next }
-        $2 < x + w && $2 + $4 > x && $3 < y + h && $3 + $5 > y { print $1; exit }
-    ' "$work/damage.log")
-    [[ -n $first_frame ]]
-}
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 forget_pid() {
     local pid kept=()

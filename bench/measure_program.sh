@@ -93,14 +93,10 @@ readonly start_x=388 start_y=23 # the Start/Stop button, 342..435 x 10..36
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_session.sh"
 x_session_start measure xev stdbuf import cmp dbus-daemon xwininfo
 
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-bus_ready() { [[ -s $work/bus ]]; }
-poll 10 bus_ready || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+# shellcheck source-path=SCRIPTDIR source=measure_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/measure_common.sh"
+session_bus_start
 
-clock_ticks=$(getconf CLK_TCK)
 # Instructions only where the CPU's counters are reachable (often not in a VM).
 perf_works=false
 if command -v perf >/dev/null &&
@@ -114,7 +110,6 @@ results="$work/results"
 record() {
     if [[ -n $2 ]]; then echo "$1 $2" >>"$results"; fi
 }
-ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'; }
 
 # The root window's structure events (windows created, reparented, mapped),
 # each line stamped with the time it arrived: polling with xdotool costs a
@@ -196,29 +191,6 @@ picture_still() {
     cmp -s "$work/now.ppm" "$work/before.ppm"
 }
 
-# utime + stime of a whole process, all threads, in clock ticks.
-cpu_ticks() {
-    local stat fields
-    stat=$(<"/proc/$1/stat")
-    read -ra fields <<<"${stat##*) }" # the name may hold spaces and parentheses
-    echo $((fields[11] + fields[12]))
-}
-
-# Per thread of the program: "<tid> <ns on a CPU> <times switched out>"; each
-# switch out is a wake-up afterwards.
-thread_counters() {
-    local task sched status line switches
-    for task in /proc/"$program_pid"/task/*; do
-        # A thread may end between the listing and the reading: skip it.
-        { sched=$(<"$task/schedstat") && status=$(<"$task/status"); } 2>/dev/null || continue
-        switches=0
-        while read -r line; do
-            [[ $line == *ctxt_switches:* ]] && switches=$((switches + ${line##*[[:space:]]}))
-        done <<<"$status"
-        echo "${task##*/} ${sched%% *} $switches"
-    done
-}
-
 # measure_window <phase>: the program's CPU and wake-ups, and the X server's
 # CPU, over $seconds; while running, with perf, the program's instructions.
 measure_window() {
@@ -268,7 +240,6 @@ ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 # The frame watcher, started afresh for each run.
 watch_pid=""
-watcher_ready() { grep -q '^ready ' "$work/damage.log"; }
 start_watcher() {
     "$watcher" >"$work/damage.log" 2>"$work/watch.log" &
     watch_pid=$!
@@ -282,23 +253,6 @@ stop_watcher() {
     for pid in "${pids[@]}"; do [[ $pid == "$watch_pid" ]] || kept+=("$pid"); done
     pids=("${kept[@]}")
 }
-# Sets first_frame to the stamp of the first area drawn inside the program's
-# window (root coordinates; the window's own, inside the manager's frame)
-# since $started.
-first_frame=""
-first_frame_seen() {
-    program_alive
-    local x y width height
-    read -r x y width height < <(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-    first_frame=$(awk -v after="$started" -v x="$x" -v y="$y" -v w="$width" -v h="$height" '
-        $1 == "ready" || $1 + 0 < after + 0 { next }
-        $2 < x + w && $2 + $4 > x && $3 < y + h && $3 + $5 > y { print $1; exit }
-    ' "$work/damage.log")
-    [[ -n $first_frame ]]
-}
-
 click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)

@@ -68,39 +68,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/wayland_session.sh"
 wayland_session_start measure-wayland import cmp dbus-daemon
 compositor_pid=${pids[-1]}
 
-# A session bus, as a desktop has (see measure_program.sh).
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
-pids+=($!)
-bus_ready() { [[ -s $work/bus ]]; }
-poll 10 bus_ready || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
+# shellcheck source-path=SCRIPTDIR source=measure_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/measure_common.sh"
+# A session bus, as a desktop has.
+session_bus_start
 
 results="$work/results"
 : >"$results"
 record() { echo "$1 $2" >>"$results"; }
-
-# Per thread of the program: "<tid> <ns on a CPU> <times switched out>".
-thread_counters() {
-    local task sched status line switches
-    for task in /proc/"$program_pid"/task/*; do
-        { sched=$(<"$task/schedstat") && status=$(<"$task/status"); } 2>/dev/null || continue
-        switches=0
-        while read -r line; do
-            [[ $line == *ctxt_switches:* ]] && switches=$((switches + ${line##*[[:space:]]}))
-        done <<<"$status"
-        echo "${task##*/} ${sched%% *} $switches"
-    done
-}
-
-# utime + stime of a whole process, in clock ticks.
-cpu_ticks() {
-    local stat fields
-    stat=$(<"/proc/$1/stat")
-    read -ra fields <<<"${stat##*) }"
-    echo $((fields[11] + fields[12]))
-}
-clock_ticks=$(getconf CLK_TCK)
 
 # measure_window <key>: CPU and wake-ups of $program_pid over $seconds.
 measure_window() {

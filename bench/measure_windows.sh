@@ -61,14 +61,9 @@ source "$here/../tests/win32/wine_prefix.sh"
 x_session_start measure-windows xwininfo import
 trap 'wine_prefix_stop; x_session_cleanup' EXIT
 wine_prefix_start "$work"
-clock_ticks=$(getconf CLK_TCK)
+# shellcheck source-path=SCRIPTDIR source=measure_common.sh
+source "$here/measure_common.sh"
 
-cpu_ticks() {
-    local stat fields
-    stat=$(<"/proc/$1/stat")
-    read -ra fields <<<"${stat##*) }"
-    echo $((fields[11] + fields[12]))
-}
 switches() {
     local task total=0 line
     for task in /proc/"$1"/task/*; do
@@ -93,7 +88,6 @@ wineserver_pid() {
 results=$work/results
 : >"$results"
 record() { echo "$1 $2" >>"$results"; }
-ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", (b - a) * 1000 }'; }
 
 # measure <phase>: CPU, wake-ups and drawn pixels over $seconds.
 measure() {
@@ -113,9 +107,7 @@ measure() {
     record "$phase.wakeups" "$(awk -v d=$((s1 - s0)) -v s="$seconds" 'BEGIN { printf "%.1f", d / s }')"
     # The areas drawn inside the window meanwhile, per tick.
     local x y width height
-    read -r x y width height < <(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    read -r x y width height < <(window_geometry)
     record "$phase.pixels_per_tick" "$(awk -v from="$from" -v to="$to" -v x="$x" -v y="$y" \
         -v w="$width" -v h="$height" -v tick="$tick_ms" '
         $1 == "ready" || $1 + 0 < from + 0 || $1 + 0 > to + 0 { next }
@@ -168,20 +160,6 @@ strips_seen() {
     program_alive
     screen startup
     "$checker" --origin "$work/startup.ppm" >/dev/null
-}
-watcher_ready() { grep -q '^ready ' "$work/damage.log"; }
-first_frame=""
-first_frame_seen() {
-    program_alive
-    local x y width height
-    read -r x y width height < <(xwininfo -id "$window" | awk '
-        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-    first_frame=$(awk -v after="$started" -v x="$x" -v y="$y" -v w="$width" -v h="$height" '
-        $1 == "ready" || $1 + 0 < after + 0 { next }
-        $2 < x + w && $2 + $4 > x && $3 < y + h && $3 + $5 > y { print $1; exit }
-    ' "$work/damage.log")
-    [[ -n $first_frame ]]
 }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)

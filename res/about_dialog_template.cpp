@@ -2,6 +2,7 @@
 // notice picture underneath at its natural size.
 #include "platform/framework/resource_types.h"
 #include "platform/framework/win_styles.h"
+#include "res/about_box.h"
 #include "res/resource.h"
 #include "res/resource_data.h"
 
@@ -11,15 +12,7 @@ namespace {
 using platform::ControlClass;
 using platform::ControlTemplate;
 
-// Not visible until shown; the framework centres it over the main dialog.
-constexpr DWORD kDialogStyle = 0x80C800C0;
-static_assert(kDialogStyle == (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT));
-
-constexpr DWORD kDefaultButton = 0x50010001;
-static_assert(kDefaultButton == (WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON));
-
-constexpr DWORD kLabel = 0x50020000;
-static_assert(kLabel == (WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT));
+constexpr DWORD kLabel = kAboutBoxLabel;
 
 // The line beside "Authors:" continues its group.
 constexpr DWORD kLabelInGroup = 0x50000000;
@@ -31,7 +24,7 @@ static_assert(kPicture == (WS_CHILD | WS_VISIBLE | SS_BITMAP));
 // The lines are short enough to stay well inside their labels (at about 6
 // pixels a character) even with a wider stand-in for the dialog font.
 constexpr ControlTemplate kControls[] = {
-    {ControlClass::Button, IDOK, "OK", kDefaultButton, 0, 174, 7, 50, 14},
+    kAboutBoxOk,
     {ControlClass::Static, IDC_STATIC, "Authors:", kLabel, 0, 15, 15, 30, 12},
     {ControlClass::Static, IDC_STATIC, "The Tarvelo developers", kLabelInGroup, 0, 50, 15, 111, 10},
     {ControlClass::Static, IDC_STATIC, "and contributors", kLabel, 0, 49, 25, 100, 9},
@@ -53,22 +46,7 @@ constexpr ControlTemplate kControls[] = {
 
 }  // namespace
 
-constinit const platform::DialogTemplate kAboutDialogTemplate = {
-    .id = IDD_ABOUTBOX,
-    .extended = false,
-    .style = kDialogStyle,
-    .exStyle = 0,
-    .helpId = 0,
-    .x = 0,
-    .y = 0,
-    .cx = 231,
-    .cy = 143,
-    .menuId = 0,
-    .caption = "About Tarvelo",
-    // A classic template names only the size and face; weight, italic and
-    // character set are the defaults such a template implies.
-    .font = {.pointSize = 8, .weight = 0, .italic = false, .charSet = 1, .face = "MS Sans Serif"},
-    .controls = kControls,
-};
+constinit const platform::DialogTemplate kAboutDialogTemplate =
+    AboutBoxTemplate(IDD_ABOUTBOX, 143, "About Tarvelo", kControls);
 
 }  // namespace res

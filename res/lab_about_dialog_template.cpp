@@ -1,7 +1,7 @@
 // Tarvelo Lab's About box, in the classic About box's style: OK at the top
 // right and the credit lines on the left.
 #include "platform/framework/resource_types.h"
-#include "platform/framework/win_styles.h"
+#include "res/about_box.h"
 #include "res/lab_resource.h"
 #include "res/lab_resource_data.h"
 
@@ -11,13 +11,10 @@ namespace {
 using platform::ControlClass;
 using platform::ControlTemplate;
 
-// Not visible until shown; the framework centres it over the main dialog.
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-constexpr DWORD kDefaultButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+constexpr DWORD kLabel = kAboutBoxLabel;
 
 constexpr ControlTemplate kControls[] = {
-    {ControlClass::Button, IDOK, "OK", kDefaultButton, 0, 174, 7, 50, 14},
+    kAboutBoxOk,
     {ControlClass::Static, IDC_STATIC, "Tarvelo Lab", kLabel, 0, 15, 10, 140, 10},
     {ControlClass::Static, IDC_STATIC, "Standing waves for any load, and pulses", kLabel, 0, 15, 26,
      154, 8},
@@ -30,20 +27,7 @@ constexpr ControlTemplate kControls[] = {
 
 }  // namespace
 
-constinit const platform::DialogTemplate kLabAboutDialogTemplate = {
-    .id = IDD_LAB_ABOUTBOX,
-    .extended = false,
-    .style = kDialogStyle,
-    .exStyle = 0,
-    .helpId = 0,
-    .x = 0,
-    .y = 0,
-    .cx = 231,
-    .cy = 76,
-    .menuId = 0,
-    .caption = "About Tarvelo Lab",
-    .font = {.pointSize = 8, .weight = 0, .italic = false, .charSet = 1, .face = "MS Sans Serif"},
-    .controls = kControls,
-};
+constinit const platform::DialogTemplate kLabAboutDialogTemplate =
+    AboutBoxTemplate(IDD_LAB_ABOUTBOX, 76, "About Tarvelo Lab", kControls);
 
 }  // namespace res

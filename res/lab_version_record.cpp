@@ -1,5 +1,6 @@
 // Tarvelo Lab's version record (resource id 1), with the project's version.
 #include "platform/framework/resource_types.h"
+#include "res/application_version_record.h"
 #include "res/lab_resource_data.h"
 #include "res/version_numbers.h"
 
@@ -19,19 +20,6 @@ constexpr platform::VersionString kStrings[] = {
 
 }  // namespace
 
-constinit const platform::VersionRecord kLabVersionRecord = {
-    .fileVersion = {kVersionMajor, kVersionMinor, kVersionPatch, kVersionTweak},
-    .productVersion = {kVersionMajor, kVersionMinor, kVersionPatch, kVersionTweak},
-    .flagsMask = 0x3F,
-    .flags = 0,
-    .fileOs = 4,    // 32-bit Windows
-    .fileType = 1,  // application
-    .fileSubtype = 0,
-    .fileDate = 0,
-    .stringBlock = "040904b0",  // US English, code page 1200
-    .strings = kStrings,
-    .translationLanguage = 0x0409,
-    .translationCodePage = 1200,
-};
+constinit const platform::VersionRecord kLabVersionRecord = ApplicationVersionRecord(kStrings);
 
 }  // namespace res

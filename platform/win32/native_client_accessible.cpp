@@ -9,9 +9,6 @@
 namespace platform::win32 {
 namespace {
 
-// What a call on an object whose dialog has gone answers.
-constexpr HRESULT kGone = CO_E_OBJNOTCONNECTED;
-
 VARIANT Self() {
     VARIANT self;
     SetChildId(&self, CHILDID_SELF);
@@ -21,29 +18,23 @@ VARIANT Self() {
 }  // namespace
 
 ClientAccessible* ClientAccessible::Make(const NativeAccessibility& owner) {
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(static_cast<HWND>(owner.Window()), OBJID_CLIENT,
-                                         __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))) ||
-        standard == nullptr) {
+    IAccessible* standard = StandardOf(static_cast<HWND>(owner.Window()));
+    if (standard == nullptr) {
         return nullptr;
     }
-    return new (std::nothrow) ClientAccessible(owner, standard);
+    ClientAccessible* object = new (std::nothrow) ClientAccessible(owner, standard);
+    if (object == nullptr) {
+        standard->Release();
+    }
+    return object;
 }
 
 ClientAccessible::ClientAccessible(const NativeAccessibility& owner, IAccessible* standard)
-    : owner_(&owner), standard_(standard) {}
-
-ClientAccessible::~ClientAccessible() {
-    Disconnect();
-}
+    : AccessibleObject(standard), owner_(&owner) {}
 
 void ClientAccessible::Disconnect() {
     owner_ = nullptr;
-    if (standard_ != nullptr) {
-        standard_->Release();
-        standard_ = nullptr;
-    }
+    AccessibleObject::Disconnect();
 }
 
 LONG ClientAccessible::RegionChildId(HWND window, std::size_t index) {
@@ -116,7 +107,7 @@ HRESULT ClientAccessible::TextOf(VARIANT child, BSTR* out, TextMethod method,
     }
     *out = nullptr;
     return Answer(
-        child, [&] { return (standard_->*method)(child, out); },
+        child, [&] { return (Standard()->*method)(child, out); },
         [&](IAccessible* object, VARIANT self) { return (object->*method)(self, out); },
         [&](const NativeDrawnRegion& region) {
             if (regionText == nullptr) {
@@ -171,7 +162,7 @@ HRESULT ClientAccessible::get_accRole(VARIANT child, VARIANT* role) {
                 SetChildId(role, ROLE_SYSTEM_ALERT);
                 return S_OK;
             }
-            return standard_->get_accRole(child, role);
+            return Standard()->get_accRole(child, role);
         },
         [&](IAccessible* object, VARIANT self) { return object->get_accRole(self, role); },
         [&](const NativeDrawnRegion&) {
@@ -186,7 +177,7 @@ HRESULT ClientAccessible::get_accState(VARIANT child, VARIANT* state) {
     }
     VariantInit(state);
     return Answer(
-        child, [&] { return standard_->get_accState(child, state); },
+        child, [&] { return Standard()->get_accState(child, state); },
         [&](IAccessible* object, VARIANT self) { return object->get_accState(self, state); },
         [&](const NativeDrawnRegion&) {
             SetChildId(state, STATE_SYSTEM_READONLY |
@@ -201,7 +192,7 @@ HRESULT ClientAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topi
     }
     *file = nullptr;
     return Answer(
-        child, [&] { return standard_->get_accHelpTopic(file, child, topic); },
+        child, [&] { return Standard()->get_accHelpTopic(file, child, topic); },
         [&](IAccessible* object, VARIANT self) {
             return object->get_accHelpTopic(file, self, topic);
         },
@@ -210,7 +201,7 @@ HRESULT ClientAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topi
 
 HRESULT ClientAccessible::accSelect(long flags, VARIANT child) {
     return Answer(
-        child, [&] { return standard_->accSelect(flags, child); },
+        child, [&] { return Standard()->accSelect(flags, child); },
         [&](IAccessible* object, VARIANT self) { return object->accSelect(flags, self); },
         // Nothing to select or to focus.
         [](const NativeDrawnRegion&) { return DISP_E_MEMBERNOTFOUND; });
@@ -222,7 +213,7 @@ HRESULT ClientAccessible::accLocation(long* left, long* top, long* width, long* 
         return E_POINTER;
     }
     return Answer(
-        child, [&] { return standard_->accLocation(left, top, width, height, child); },
+        child, [&] { return Standard()->accLocation(left, top, width, height, child); },
         [&](IAccessible* object, VARIANT self) {
             return object->accLocation(left, top, width, height, self);
         },
@@ -242,19 +233,10 @@ HRESULT ClientAccessible::accLocation(long* left, long* top, long* width, long* 
 
 HRESULT ClientAccessible::accDoDefaultAction(VARIANT child) {
     return Answer(
-        child, [&] { return standard_->accDoDefaultAction(child); },
+        child, [&] { return Standard()->accDoDefaultAction(child); },
         [](IAccessible* object, VARIANT self) { return object->accDoDefaultAction(self); },
         // A graphic does nothing.
         [](const NativeDrawnRegion&) { return DISP_E_MEMBERNOTFOUND; });
-}
-
-// Names and values are the program's to set, never a client's.
-HRESULT ClientAccessible::put_accName(VARIANT, BSTR) {
-    return E_NOTIMPL;
-}
-
-HRESULT ClientAccessible::put_accValue(VARIANT, BSTR) {
-    return E_NOTIMPL;
 }
 
 }  // namespace platform::win32

@@ -21,36 +21,34 @@ public:
     // Null when the system has no accessible object for the window.
     static ClientAccessible* Make(const NativeAccessibility& owner);
     // The owner is going: every call fails as not connected from now on.
-    void Disconnect();
+    void Disconnect() override;
     // The child id of the region at `index` of the owner's.
     static LONG RegionChildId(HWND window, std::size_t index);
 
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
+    // The tree: the controls, then the regions.
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override;
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override;
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
+    // Each child's own answers: a control's object's or a region's.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override;
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override;
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override;
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override;
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override;
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override;
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override;
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override;
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override;
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override;
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override;
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override;
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override;
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override;
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override;
 
 private:
     ClientAccessible(const NativeAccessibility& owner, IAccessible* standard);
-    ~ClientAccessible() override;
+    ~ClientAccessible() override = default;
 
     // What a child id names.
     struct Child {
@@ -80,7 +78,6 @@ private:
     HRESULT TextOf(VARIANT child, BSTR* out, TextMethod method, RegionText regionText) const;
 
     const NativeAccessibility* owner_;
-    IAccessible* standard_;  // the system's object of the client area
 };
 
 }  // namespace platform::win32

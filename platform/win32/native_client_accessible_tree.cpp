@@ -7,12 +7,6 @@
 #include "platform/win32/native_client_accessible.h"
 
 namespace platform::win32 {
-namespace {
-
-constexpr HRESULT kGone = CO_E_OBJNOTCONNECTED;
-
-}  // namespace
-
 HRESULT ClientAccessible::ChildAnswer(LONG id, VARIANT* out) const {
     const Child child = ById(id);
     if (child.kind == Child::Control) {
@@ -28,13 +22,6 @@ HRESULT ClientAccessible::ChildAnswer(LONG id, VARIANT* out) const {
         return S_OK;
     }
     return S_FALSE;
-}
-
-HRESULT ClientAccessible::get_accParent(IDispatch** parent) {
-    if (owner_ == nullptr) {
-        return kGone;
-    }
-    return standard_->get_accParent(parent);
 }
 
 HRESULT ClientAccessible::get_accChildCount(long* count) {
@@ -96,13 +83,6 @@ HRESULT ClientAccessible::get_accFocus(VARIANT* child) {
     return S_OK;
 }
 
-HRESULT ClientAccessible::get_accSelection(VARIANT* children) {
-    if (owner_ == nullptr) {
-        return kGone;
-    }
-    return standard_->get_accSelection(children);
-}
-
 HRESULT ClientAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (owner_ == nullptr) {
         return kGone;
@@ -119,7 +99,7 @@ HRESULT ClientAccessible::accNavigate(long direction, VARIANT start, VARIANT* en
                 return count > 0 ? ChildAnswer(direction == NAVDIR_FIRSTCHILD ? 1 : count, end)
                                  : S_FALSE;
             }
-            return standard_->accNavigate(direction, start, end);
+            return Standard()->accNavigate(direction, start, end);
         case Child::Control:
         case Child::Region:
             // Among the children in their order; none lies beside another.

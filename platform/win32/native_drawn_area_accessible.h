@@ -2,7 +2,8 @@
 // system's own for a window's client area, which knows its place, its focus
 // and its parent, answering as a graphic with the name and the description
 // the program gives it, so that a screen reader reads the picture where the
-// focus is. The area keeps one reference and disconnects it as it goes.
+// focus is. The area keeps one reference and disconnects it (Disconnect) as
+// it goes.
 #pragma once
 
 #include <string>
@@ -18,41 +19,28 @@ public:
                                      const std::wstring& description);
     // A client that listens hears of each change.
     void SetTexts(const std::wstring& name, const std::wstring& description);
-    // The area is going: every call fails as not connected from now on.
-    void Disconnect();
 
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
+    // A picture: nothing inside it, a graphic's role, the program's texts.
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override;
-    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override;
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override;
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override;
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override;
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override;
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override;
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override;
+    // Nor a value, help, a shortcut or an action.
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override;
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override;
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override;
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override;
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override;
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override;
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override;
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
-                                          VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override;
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override;
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override;
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override;
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override;
 
 private:
     DrawnAreaAccessible(HWND area, IAccessible* standard);
-    ~DrawnAreaAccessible() override;
+    ~DrawnAreaAccessible() override = default;
     // Whether `child` is the area itself: it has no children of its own.
     static bool IsSelf(const VARIANT& child);
     HRESULT Text(const VARIANT& child, const std::wstring& text, BSTR* out) const;
 
     HWND area_;
-    IAccessible* standard_;  // the system's object of the area's client area
     std::wstring name_;
     std::wstring description_;
 };
