@@ -469,11 +469,11 @@ TEST(EllipseShapes, AreUnbrokenSymmetricAndInsideTheirBox) {
             // One piece: every ink pixel reached from the first through
             // neighbours, diagonal ones included.
             std::vector<bool> seen(static_cast<std::size_t>((w + 2) * (h + 2)));
-            std::vector<std::pair<int, int>> todo{{firstX, firstY}};
+            std::vector<std::pair<int, int>> frontier{{firstX, firstY}};
             int reached = 0;
-            while (!todo.empty()) {
-                const auto [x, y] = todo.back();
-                todo.pop_back();
+            while (!frontier.empty()) {
+                const auto [x, y] = frontier.back();
+                frontier.pop_back();
                 const auto index = static_cast<std::size_t>(y * (w + 2) + x);
                 if (!ink(x, y) || seen[index]) {
                     continue;
@@ -482,7 +482,7 @@ TEST(EllipseShapes, AreUnbrokenSymmetricAndInsideTheirBox) {
                 ++reached;
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
-                        todo.emplace_back(x + dx, y + dy);
+                        frontier.emplace_back(x + dx, y + dy);
                     }
                 }
             }
