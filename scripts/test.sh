@@ -29,8 +29,11 @@ CC=clang CXX=clang++ "$root/scripts/build.sh" build-clang -DTARVELO_BUILD_BENCHM
 ctest --test-dir "$root/build-clang" --output-on-failure --parallel "$jobs" -LE package
 
 echo "== sanitizer build and test"
-# With debug information, for the sanitizers' stack traces.
+# With line tables for the sanitizers' stack traces, at -O1 (what
+# AddressSanitizer's documentation gives for reasonable speed): it builds in
+# less than half the CPU time of -O2 -g, the largest part of a run on 2 cores.
 "$root/scripts/build.sh" build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DTARVELO_SANITIZE=ON -DTARVELO_BUILD_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs" -LE 'e2e|package'
