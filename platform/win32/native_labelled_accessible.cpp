@@ -87,6 +87,15 @@ HRESULT LabelledAccessible::get_accValue(VARIANT child, BSTR* value) {
     if (kind_ == Kind::Readout) {
         return Answer(WindowText(control_), value);
     }
+    // A slider's value as the system's object gives it where it gives one;
+    // where it does not, its position.
+    const HRESULT standard = AccessibleObject::get_accValue(child, value);
+    if (standard == S_OK && *value != nullptr && SysStringLen(*value) > 0) {
+        return S_OK;
+    }
+    if (SUCCEEDED(standard)) {
+        SysFreeString(*value);
+    }
     const LRESULT position = SendMessageW(control_, TBM_GETPOS, 0, 0);
     return Answer(std::to_wstring(static_cast<long>(position)), value);
 }

@@ -2,9 +2,10 @@
 // names: the system's own object of the control's window, with the states,
 // place, parts and parent it gives, answering as a static text or a slider
 // with the label's text as its name and with the control's value: a
-// readout's text, a slider's position. The system's object of a static text
-// takes its own text as its name, and not every system's names a slider from
-// its label, gives its position or says what it is. The control keeps one
+// readout's text; a slider's value as the system's object gives it, or its
+// position where it gives none. The system's object of a static text takes
+// its own text as its name, and not every system's names a slider from its
+// label, gives its value or says what it is. The control keeps one
 // reference and disconnects it (Disconnect) as it goes.
 #pragma once
 
