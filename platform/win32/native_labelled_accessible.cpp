@@ -5,20 +5,10 @@
 #include <new>
 
 #include "platform/win32/native_accessible_children.h"
+#include "platform/win32/native_window.h"
 
 namespace platform::win32 {
 namespace {
-
-std::wstring WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -74,7 +64,7 @@ HRESULT LabelledAccessible::get_accName(VARIANT child, BSTR* name) {
     if (name == nullptr) {
         return E_POINTER;
     }
-    return Answer(WithoutMnemonic(WindowText(label_)), name);
+    return Answer(WithoutMnemonic(NativeText(label_)), name);
 }
 
 HRESULT LabelledAccessible::get_accValue(VARIANT child, BSTR* value) {
@@ -85,7 +75,7 @@ HRESULT LabelledAccessible::get_accValue(VARIANT child, BSTR* value) {
         return E_POINTER;
     }
     if (kind_ == Kind::Readout) {
-        return Answer(WindowText(control_), value);
+        return Answer(NativeText(control_), value);
     }
     // A slider's value as the system's object gives it where it gives one;
     // where it does not, its position.

@@ -2,8 +2,8 @@
 // control's window is subclassed so that it answers for its client area with
 // a LabelledAccessible (native_labelled_accessible.h), made at the first
 // client's asking, and a readout tells listening clients when its text, its
-// value, changes (a slider's own window already does). The subclass goes
-// with the window.
+// value, changes (Windows' own slider tells of its moves itself). The
+// subclass goes with the window.
 #pragma once
 
 #include "platform/win32/native_types.h"
