@@ -10,6 +10,7 @@
 #include "platform/win32/native_announcer.h"
 #include "platform/win32/native_dialog.h"
 #include "platform/win32/native_drawn_area.h"
+#include "platform/win32/native_labelled_control.h"
 #include "platform/win32/native_window.h"
 #include "platform/win32/text_conversion.h"
 
@@ -103,6 +104,26 @@ std::vector<std::size_t> CreationOrder(const std::vector<ControlLayout>& control
     return order;
 }
 
+// The system's object of a static text takes its own text as its name, and
+// a slider's may have no name or value: readouts and sliders answer
+// assistive technology with their labels' texts as their names. An edit box
+// or a list takes its name from the label made before it, as it is.
+void NameByLabels(const std::vector<ControlLayout>& controls,
+                  const std::vector<NativeWindow>& windows) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const int label = controls[i].label;
+        if (label < 0) {
+            continue;
+        }
+        NativeWindow labelWindow = windows[static_cast<std::size_t>(label)];
+        if (controls[i].kind == ControlClass::Static) {
+            NameReadoutByLabel(windows[i], labelWindow);
+        } else if (controls[i].kind == ControlClass::Trackbar) {
+            NameSliderByLabel(windows[i], labelWindow);
+        }
+    }
+}
+
 }  // namespace
 
 // The system's window and controls are made first, and only then does the
@@ -123,6 +144,7 @@ DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
             return;
         }
     }
+    NameByLabels(layout.controls, windows);
     for (std::size_t i = 0; i < layout.controls.size(); ++i) {
         AddControl<ControlPeer>(*this, layout.controls[i], windows[i]);
     }

@@ -54,6 +54,10 @@ AccessibleNode Read(IAccessible* object, long childId, bool full) {
     if (SUCCEEDED(object->get_accDescription(child, &text))) {
         node.description = Take(text);
     }
+    text = nullptr;
+    if (SUCCEEDED(object->get_accValue(child, &text))) {
+        node.value = Take(text);
+    }
     long left = 0, top = 0, width = 0, height = 0;
     if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, child))) {
         node.location = Rect{static_cast<int>(left), static_cast<int>(top),
@@ -119,6 +123,17 @@ AccessibleNode ReadWindowObject(void* window) {
     if (FAILED(AccessibleObjectFromWindow(H(window), static_cast<DWORD>(OBJID_WINDOW),
                                           __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&object)))) {
+        return AccessibleNode{};
+    }
+    const AccessibleNode node = Read(object, CHILDID_SELF, true);
+    object->Release();
+    return node;
+}
+
+AccessibleNode ReadStandardClient(void* window) {
+    IAccessible* object = nullptr;
+    if (FAILED(CreateStdAccessibleObject(H(window), OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&object)))) {
         return AccessibleNode{};
     }
     const AccessibleNode node = Read(object, CHILDID_SELF, true);

@@ -18,6 +18,7 @@ struct AccessibleNode {
     long state = 0;
     std::wstring name;
     std::wstring description;
+    std::wstring value;
     Rect location{};  // screen pixels
     bool operator==(const AccessibleNode&) const = default;
 };
@@ -33,6 +34,9 @@ ClientArea ReadClientArea(void* window);
 // The system's object of a window as a whole (OBJID_WINDOW), as its parent
 // should give it for a child window.
 AccessibleNode ReadWindowObject(void* window);
+// The object the system itself makes for a window's client area
+// (CreateStdAccessibleObject), whatever the window answers.
+AccessibleNode ReadStandardClient(void* window);
 // What lies under a screen point, as the client area's accHitTest answers;
 // childId -1 and no object for nothing.
 AccessibleNode HitTest(void* window, int x, int y);

@@ -9,11 +9,6 @@
 #   expect_control <name> <control> <value>
 #                                       a control shown, so named, with that
 #                                       value, whatever role Wine gives it
-#   expect_after <name> <label> <control>
-#                                       the control shown after the one
-#                                       named <label> (a static text is named
-#                                       by its own text, so a readout after
-#                                       its label) is named <control>
 
 read_tree() {
     timeout 60 wine "$reader" tree "$1" "$(winepath -w "$work/$2.txt")" ||
@@ -34,10 +29,4 @@ expect_control() {
     awk -F'|' -v name="$2" -v value="$3" '$1 ~ /^control [0-9]+$/ && $2 == name && $3 == value {
         found = 1 } END { exit !found }' "$work/$1.txt" ||
         reader_unmet "$1" "the control $2 with the value \"$3\""
-}
-
-expect_after() {
-    awk -F'|' -v label="$2" -v name="$3" '$1 !~ /^control [0-9]+$/ { next }
-        after && $2 == name { found = 1 } { after = $2 == label } END { exit !found }' \
-        "$work/$1.txt" || reader_unmet "$1" "the control $3 after $2"
 }

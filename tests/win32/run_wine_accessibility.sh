@@ -11,8 +11,8 @@
 #   their places on the screen, where check_strips finds them;
 # - after 117 and Start the descriptions tell the waves for 117, the load
 #   impedance box (each control's own object, as the reader makes it from
-#   the window) is named by its label and holds 117, and the readouts show
-#   the numbers for 117;
+#   the window) is named by its label and holds 117, and the readouts, static
+#   texts named by their labels, hold the numbers for 117;
 # - F1 without the guide: the message box is announced as an alert
 #   (EVENT_SYSTEM_ALERT, heard by an out-of-context hook), whose object is an
 #   alert named by its caption and described by "Failed to launch help.".
@@ -70,12 +70,11 @@ poll 10 described || fail "the strips' descriptions did not follow Start"
 expect_line running "graphic 17|V+ incident wave|Incident wave of amplitude 1, travelling towards the load.|$(strip_place 24 49 426 151)"
 expect_line running "graphic 18|V- reflected wave|Reflected wave of amplitude 0.2188, upright (reflection coefficient 0.2188), travelling back from the load.|$(strip_place 24 174 426 276)"
 expect_line running "graphic 19|(V+) + (V-) total|Total of both waves, whose amplitude along the line lies between Vmin 0.7813 and Vmax 1.2188.|$(strip_place 24 299 426 401)"
-# The box by its label with its text, and the readouts, which a static text
-# names by its own text.
+# The box and the readouts (static texts, 41) by their labels, with their texts.
 expect_control running "Load Impedance" 117
-for readout in 0.2188 0.7813 1.2188; do
-    expect_control running "$readout" ""
-done
+expect_line running "control 41|Reflection Coefficient|0.2188"
+expect_line running "control 41|Vmin|0.7813"
+expect_line running "control 41|Vmax|1.2188"
 
 # The alert: the reader listens first, then F1 opens the box.
 alert_out=$(winepath -w "$work/alert.txt")

@@ -6,12 +6,14 @@
 #
 #   run_wine_lab_e2e.sh <tarvelo-lab.exe> <accessibility_reader.exe> <tarvelo-lab.html>
 #
-# - it opens on lesson 1 with the defaults: the boxes named by their labels,
-#   each readout after its label (a static text is named by its own text),
-#   the views as pictures with their names;
+# - it opens on lesson 1 with the defaults: the boxes, the readouts and the
+#   sliders named by their labels, each readout a static text holding its
+#   text and each slider a slider holding its position, the views as
+#   pictures with their names;
 # - Shift+Tab from Start to the first box, 50, Tab, -25 in the second: the
 #   readouts follow;
-# - Tab to the Cursor slider and Right: the cursor's readout follows;
+# - Tab to the Cursor slider and Right: the slider's position and the
+#   cursor's readout follow;
 # - the views hold still; Shift+Tab back to Start and Space: the waves and
 #   the Smith chart move, and the button says Pause;
 # - Lesson > Pulses and reflections (Alt+L, P): lesson 2's boxes and
@@ -58,9 +60,12 @@ expect_control startup "Line impedance, ohms" 75
 expect_line startup "control 40|Waves|"
 expect_line startup "control 40|Smith chart|"
 expect_line startup "control 40|Phasors|"
-expect_after startup "Reflection coefficient" "0.1429 ∠ 0.0000°"
-expect_after startup VSWR 1.3333
-expect_after startup "Cursor distance from the load" "0.0000 λ"
+# Readouts are static texts (41), sliders sliders (51).
+expect_line startup "control 41|Reflection coefficient|0.1429 ∠ 0.0000°"
+expect_line startup "control 41|VSWR|1.3333"
+expect_line startup "control 41|Cursor distance from the load|0.0000 λ"
+expect_line startup "control 51|Speed|3"
+expect_line startup "control 51|Cursor|0"
 
 # Start has the focus as the dialog opens: back past the preset list and Z0
 # to the first box. Moving to a box with Tab or Shift+Tab chooses its text,
@@ -71,28 +76,28 @@ xdotool key Tab
 xdotool type --delay 20 -- -25
 followed() {
     read_tree "Tarvelo Lab" typed
-    grep -q '|0.2774 ∠ -123.6901°|' "$work/typed.txt"
+    grep -qxF 'control 41|Reflection coefficient|0.2774 ∠ -123.6901°' "$work/typed.txt"
 }
 poll 20 followed || reader_unmet typed "the reflection coefficient for 50 - j25"
 expect_control typed "Load resistance, ohms" 50
 expect_control typed "Load reactance, ohms" -25
-expect_after typed "Reflection coefficient" "0.2774 ∠ -123.6901°"
-expect_after typed VSWR 1.7676
-expect_after typed "Return loss" "11.1394 dB"
-expect_after typed Vmin 0.7226
-expect_after typed Vmax 1.2774
-expect_after typed "First minimum from the load" "0.0782 λ"
-expect_after typed "First maximum from the load" "0.3282 λ"
+expect_control typed "Reflection coefficient" "0.2774 ∠ -123.6901°"
+expect_control typed VSWR 1.7676
+expect_control typed "Return loss" "11.1394 dB"
+expect_control typed Vmin 0.7226
+expect_control typed Vmax 1.2774
+expect_control typed "First minimum from the load" "0.0782 λ"
+expect_control typed "First maximum from the load" "0.3282 λ"
 
 # Z0, the preset list, Start, Step, Speed, then the Cursor slider, where
 # Right moves the cursor one position toward the source.
 xdotool key Tab Tab Tab Tab Tab Tab Right
 cursor_moved() {
     read_tree "Tarvelo Lab" cursor
-    grep -q '|0.0050 λ|' "$work/cursor.txt"
+    grep -qxF 'control 51|Cursor|1' "$work/cursor.txt"
 }
-poll 20 cursor_moved || reader_unmet cursor "the cursor 0.0050 λ from the load after Right"
-expect_after cursor "Cursor distance from the load" "0.0050 λ"
+poll 20 cursor_moved || reader_unmet cursor "the Cursor slider at 1 after Right"
+expect_control cursor "Cursor distance from the load" "0.0050 λ"
 
 # Still before Start; back to Start, and Space.
 poll 10 views_still || fail "the views moved before Start"
@@ -115,11 +120,13 @@ expect_control pulses "Load resistance, ohms" 225
 expect_line pulses "control 40|Line|"
 expect_line pulses "control 40|Bounce diagram|"
 expect_line pulses "control 40|Voltage at the probe against time|"
-expect_after pulses "Source reflection coefficient" -0.5000
-expect_after pulses "Load reflection coefficient" 0.5000
-expect_after pulses "First wave" "0.7500 V"
-expect_after pulses "Final voltage" "0.9000 V"
-expect_after pulses Time "0.0000 T"
+expect_control pulses "Source reflection coefficient" -0.5000
+expect_control pulses "Load reflection coefficient" 0.5000
+expect_control pulses "First wave" "0.7500 V"
+expect_control pulses "Final voltage" "0.9000 V"
+expect_line pulses "control 41|Time|0.0000 T"
+expect_line pulses "control 51|Time|0"
+expect_line pulses "control 41|Voltage at the probe|0.0000 V"
 grep -q '|Load reactance, ohms|' "$work/pulses.txt" && fail "lesson 1's boxes are still shown"
 
 # Step, pressed with the pointer: where the lesson's change leaves the
@@ -127,7 +134,7 @@ grep -q '|Load reactance, ohms|' "$work/pulses.txt" && fail "lesson 1's boxes ar
 click "$step_x" "$step_y"
 stepped() {
     read_tree "Tarvelo Lab" stepped
-    grep -q '^control [0-9]*|0.0500 T|' "$work/stepped.txt"
+    grep -qxF 'control 41|Time|0.0500 T' "$work/stepped.txt"
 }
 poll 20 stepped || reader_unmet stepped "the time 0.0500 T after Step"
 
