@@ -11,12 +11,14 @@
 #include "platform/qt/drawn_area_accessible.h"
 #include "platform/qt/edit_box.h"
 #include "platform/qt/edit_box_accessible.h"
+#include "platform/qt/list_widget.h"
+#include "platform/qt/list_widget_accessible.h"
 
 namespace platform::qt {
 namespace {
 
 // None of these classes has a meta-object of its own, so Qt asks about them
-// by the class name "QWidget".
+// by the class name of the Qt widget they derive from.
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (auto* frame = dynamic_cast<DialogFrame*>(object)) {
         return new DialogAccessible(frame);
@@ -29,6 +31,9 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     }
     if (auto* area = dynamic_cast<DrawnArea*>(object)) {
         return new DrawnAreaAccessible(area);
+    }
+    if (auto* list = dynamic_cast<ListWidget*>(object)) {
+        return new ListWidgetAccessible(list);
     }
     return nullptr;
 }

@@ -1,8 +1,11 @@
 #include "platform/qt/list_widget.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "platform/qt/text_conversion.h"
@@ -16,6 +19,7 @@ ListWidget::ListWidget(platform::ControlPeer& peer, int listHeight, QWidget* par
     // The open list as tall as the template's, in whole items.
     setMaxVisibleItems(std::max(1, listHeight_ / std::max(fontMetrics().height(), 1)));
     connect(this, &QComboBox::currentIndexChanged, [this](int index) {
+        PresentChoice(index);
         if (!showing_) {
             peer_.ItemChosen(index);
         }
@@ -40,6 +44,39 @@ void ListWidget::ShowSelection(int index) {
     showing_ = true;
     setCurrentIndex(index);
     showing_ = false;
+}
+
+// A screen reader follows a closed list's new choice only as a move of the
+// focus to that item (as it does for other toolkits' lists, whose choice it
+// finds through their selection, which Qt 6.4 does not offer): the item of
+// the list that would open is what the keys moved to. A choice made in the
+// open list is heard there, and the focus then comes back to the list itself.
+void ListWidget::PresentChoice(int index) {
+    if (!keying_ || !QAccessible::isActive() || view()->isVisible() || index < 0) {
+        return;
+    }
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(view());
+    QAccessibleTableInterface* table = items != nullptr ? items->tableInterface() : nullptr;
+    QAccessibleInterface* item = table != nullptr ? table->cellAt(index, 0) : nullptr;
+    if (item != nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+QRect ListWidget::ChoiceCharacterRect(int offset) const {
+    const QString choice = currentText();
+    if (offset < 0 || offset >= choice.size()) {
+        return {};
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QFontMetrics metrics = fontMetrics();
+    const int left = field.left() + metrics.horizontalAdvance(choice.left(offset));
+    return QRect(left, field.top(), metrics.horizontalAdvance(choice.mid(offset, 1)),
+                 field.height());
 }
 
 void ListWidget::showPopup() {
@@ -67,6 +104,12 @@ bool ListWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ListWidget::keyPressEvent(QKeyEvent* event) {
+    keying_ = true;
+    MoveByKey(event);
+    keying_ = false;
+}
+
+void ListWidget::MoveByKey(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
         const int at = currentIndex();

@@ -20,6 +20,10 @@ public:
     void ShowItems(const ItemList& list, int first);
     void ShowSelection(int index);
 
+    // Where the closed list draws its choice's character at `offset`, in
+    // the list's own pixels; empty past the end.
+    QRect ChoiceCharacterRect(int offset) const;
+
     void showPopup() override;
     void hidePopup() override;
 
@@ -28,9 +32,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MoveByKey(QKeyEvent* event);
+    void PresentChoice(int index);
+
     platform::ControlPeer& peer_;
     int listHeight_;
     bool showing_ = false;
+    bool keying_ = false;  // a key pressed on the closed list is being handled
     QObject* watchedPopup_ = nullptr;
 };
 

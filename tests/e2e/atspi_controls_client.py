@@ -4,11 +4,12 @@
 Drives the tests' control dialog (tests/platform/control_dialog.h, shown by
 the controls program) through AT-SPI alone: the slider, found by its label,
 read and set through its Value; the drop-down list, found by its label, read
-and chosen from through its action and keys; the edit box typed into through
-EditableText; the drawn area read as a focusable picture with its name and
-description, and given the focus. The open list takes keys from xdotool in
-the same X session. Each change is checked in what the dialog
-heard, which its log label shows; OK ends the program.
+(its name and its text are its choice) and chosen from through its action
+and keys; the edit box typed into through EditableText; the drawn area read
+as a focusable picture with its name and description, and given the focus.
+The open list takes keys from xdotool in the same X session. Each change is
+checked in what the dialog heard, which its log label shows; OK ends the
+program.
 
     atspi_controls_client.py <the program's name on the bus>
 Exits with 0 when every check passed, 1 with the first failure otherwise.
@@ -48,6 +49,8 @@ def list_part(dialog, log):
     names = [item.name for item in items]
     check(names == ["short", "open", "75 + j75 \u03A9"], "its items are %r" % names)
     check(combo.name == "short", "it reads its choice, 'short'")
+    # A screen reader speaks a combo box's text as its value.
+    check(combo.queryText().getText(0, -1) == "short", "its text is its choice")
     # As a screen reader's user chooses: the list shown through its action,
     # then the keys in it.
     do_action(combo, "ShowMenu")
@@ -58,6 +61,7 @@ def list_part(dialog, log):
     check(True, "the dialog heard the choice of item 2 and the list closing")
     wait_for(lambda: combo.name == "75 + j75 \u03A9", "the list to read its new choice")
     check(True, "the list reads its new choice")
+    check(combo.queryText().getText(0, -1) == "75 + j75 \u03A9", "and its text is that choice")
 
 
 def box_part(dialog, log):

@@ -177,10 +177,11 @@ class Orca:
 
     def hear(self, start, expected, timeout):
         """What Orca said since `start` (an index into everything said),
-        once it has said each of `expected` (in any order) and fallen
-        quiet; with whether it did within `timeout`."""
+        once it has said each of `expected` (in any order; each within one
+        phrase, or as one phrase if Exactly) and fallen quiet; with whether
+        it did within `timeout`."""
         heard = self.wait(
-            lambda: all(any(e in s for s in self.said[start:]) for e in expected), timeout)
+            lambda: all(any(found(e, s) for s in self.said[start:]) for e in expected), timeout)
         self.settle()
         return self.said[start:], heard
 
@@ -195,6 +196,21 @@ class Orca:
 
 class KeyNotHandled(Exception):
     pass
+
+
+class Exactly(str):
+    """What Orca must say as one whole phrase (its closing full stop aside),
+    where the words alone would also be found inside a longer phrase, such
+    as a list's item inside the program's own announcement of it."""
+
+    def found_in(self, said):
+        return said.rstrip(".") == self
+
+
+def found(expected, said):
+    if isinstance(expected, Exactly):
+        return expected.found_in(said)
+    return expected in said
 
 
 STARTED_100 = "notification Started. Reflection coefficient 0.1429, Vmin 0.8571, Vmax 1.1429."

@@ -41,6 +41,12 @@ TEST(ControlAccessibility, AListIsLabelledAndSaysItsChoice) {
         EXPECT_EQ(list.role, "combo box");
         EXPECT_EQ(list.labelledBy, "Preset");
         EXPECT_EQ(list.value, "75 + j75 \u03A9");
+        // A screen reader reads a combo box's text as the choice it speaks.
+        EXPECT_EQ(platform::testing::AccessibleText(Active().Handle(), IDC_LIST),
+                  "75 + j75 \u03A9");
+        dialog.List().SetCurSel(-1);
+        EXPECT_EQ(platform::testing::AccessibleText(Active().Handle(), IDC_LIST), "");
+        EXPECT_EQ(AccessibleControl(Active().Handle(), IDC_LIST).name, "Preset");
     });
 }
 
