@@ -135,6 +135,10 @@ TEST(MenuChecks, OnlyTheProgramChangesAMarkWhenAnItemIsChosen) {
         ExpectMark(dialog, ID_LARGE, kBullet);
         Active().ChooseMenu(ID_GRID);
         ExpectMark(dialog, ID_GRID, MF_CHECKED);
+        // A checked item whose handler leaves it alone stays checked.
+        dialog.GetMenu()->CheckMenuItem(ID_RULER, MF_CHECKED);
+        Active().ChooseMenu(ID_RULER);
+        ExpectMark(dialog, ID_RULER, MF_CHECKED);
     });
 }
 
