@@ -6,7 +6,8 @@
 // Items are named by their commands (MF_BYCOMMAND), found in any pop-up of
 // the bar; positions (MF_BYPOSITION) are not taken, and fail as an item that
 // is not there does. Marks set before the dialog shows (in OnInitDialog) show
-// when it opens; the template's MF_CHECKED items come checked.
+// when it opens; the template's MF_CHECKED items come checked. The pointer
+// stands for the window's bar while the window exists, as its HWND does.
 #pragma once
 
 #include "platform/framework/win_types.h"
