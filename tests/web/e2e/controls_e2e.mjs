@@ -148,21 +148,16 @@ try {
     await menus.goto(server.origin + '/menus.html');
     await menus.waitForSelector('#tarvelo-w1 [role=menubar]', WAIT);
     // Each item of the View menu: its text, role, aria-checked and the mark drawn before it.
-    const marks = () => menus.evaluate(() => Array.from(
+    const viewItems = () => Array.from(
       document.querySelectorAll('#tarvelo-w1 [role=menu]')[0].querySelectorAll('button'),
       (b) => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked'),
-              getComputedStyle(b, '::before').content].join(' ')));
+              getComputedStyle(b, '::before').content].join(' '));
     const expect = async (what, wanted) => {
       try {
-        await menus.waitForFunction((w) => {
-          const items = Array.from(
-            document.querySelectorAll('#tarvelo-w1 [role=menu]')[0].querySelectorAll('button'),
-            (b) => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked'),
-                    getComputedStyle(b, '::before').content].join(' '));
-          return JSON.stringify(items) === JSON.stringify(w);
-        }, WAIT, wanted);
+        await menus.waitForFunction(
+          `JSON.stringify((${viewItems})()) === ${JSON.stringify(JSON.stringify(wanted))}`, WAIT);
       } catch (e) {
-        throw new Error(`${what}: the View menu is ${JSON.stringify(await marks())}`);
+        throw new Error(`${what}: the View menu is ${JSON.stringify(await menus.evaluate(viewItems))}`);
       }
     };
     // The template's check and OnInitDialog's bullet, before the menu first opens.
