@@ -65,6 +65,7 @@ BOOL CLabDlg::OnInitDialog() {
     const bool bStandingWaves = m_lesson == lab::Lesson::StandingWaves;
     m_standingWaves.Show(bStandingWaves);
     m_pulses.Show(!bStandingWaves);
+    MarkOpenLesson();
     Open().Describe(false);
     // The focus goes to Start/Pause, as in the classic program: a box with
     // the focus would blink its caret, waking the program while it waits.
@@ -287,10 +288,19 @@ void CLabDlg::ShowLesson(lab::Lesson lesson) {
     GotoDlgCtrl(firstBox);
     m_standingWaves.Show(bStandingWaves);
     m_pulses.Show(!bStandingWaves);
+    MarkOpenLesson();
     Open().Describe(false);
     ShowBoxMessage();
     WriteAddress();
     InvalidateRect(&oldArea, TRUE);
     const RECT newArea = Open().ViewsArea();
     InvalidateRect(&newArea, TRUE);
+}
+
+void CLabDlg::MarkOpenLesson() {
+    if (CMenu* menu = GetMenu()) {
+        const UINT open =
+            m_lesson == lab::Lesson::StandingWaves ? ID_LESSON_STANDING_WAVES : ID_LESSON_PULSES;
+        menu->CheckMenuRadioItem(ID_LESSON_STANDING_WAVES, ID_LESSON_PULSES, open, MF_BYCOMMAND);
+    }
 }

@@ -60,6 +60,8 @@ private:
                                                       : static_cast<LabLesson&>(m_pulses);
     }
     void ShowLesson(lab::Lesson lesson);
+    // The Lesson menu's bullet on the open lesson.
+    void MarkOpenLesson();
     void SetRunning(bool bRunning);
     // Brings the open lesson's views up to date on the screen, after any
     // pending paint.

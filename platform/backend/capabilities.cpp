@@ -20,6 +20,8 @@ std::string_view Describe(Capability capability) {
             return "tell when a drop-down list opens and closes";
         case Capability::PageAddress:
             return "keep the program's state in its page's address";
+        case Capability::MenuChecks:
+            return "show check marks on menu items";
     }
     return "do what was asked";
 }

@@ -32,6 +32,10 @@ enum class Capability : std::uint32_t {
     // it starts and writes anew as its state changes (CWinApp's
     // GetAddressFragment and SetAddressFragment), so that a link opens a state.
     PageAddress = 1u << 7,
+    // Menu items that show a check mark or a radio bullet as the program
+    // sets them (CMenu::CheckMenuItem, CheckMenuRadioItem), told to
+    // assistive technology as checked or not.
+    MenuChecks = 1u << 8,
 };
 
 // What the capability is, in words for a report.

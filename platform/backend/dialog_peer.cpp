@@ -10,8 +10,11 @@
 
 namespace platform {
 
-DialogPeer::DialogPeer(DWORD style, DialogPeer* owner)
-    : WindowPeer(0, style), owner_(owner), surface_(COLOR_DIALOG_FACE) {}
+DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
+    : WindowPeer(0, layout.style),
+      owner_(owner),
+      surface_(COLOR_DIALOG_FACE),
+      menuChecks_(layout.menu) {}
 
 DialogPeer::~DialogPeer() {
     ForgetMouseCapture(this);
@@ -70,6 +73,31 @@ void DialogPeer::Announce(std::string_view) {
 
 void DialogPeer::CaptureMouse(bool) {
     ReportUnsupported(Capability::MouseCapture);
+}
+
+UINT DialogPeer::CheckMenuItem(UINT id, bool checked) {
+    const UINT before = menuChecks_.Check(id, checked);
+    if (before != kNoMenuItem) {
+        ShowMenuCheck(id, checked);
+    }
+    return before;
+}
+
+bool DialogPeer::CheckMenuRadioItem(UINT first, UINT last, UINT id) {
+    const std::vector<UINT> group = menuChecks_.CheckRadio(first, last, id);
+    if (group.empty()) {
+        return false;
+    }
+    ShowMenuRadio(group, id);
+    return true;
+}
+
+void DialogPeer::ShowMenuCheck(UINT, bool) {
+    ReportUnsupported(Capability::MenuChecks);
+}
+
+void DialogPeer::ShowMenuRadio(const std::vector<UINT>&, UINT) {
+    ReportUnsupported(Capability::MenuChecks);
 }
 
 }  // namespace platform

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "platform/backend/control_peer.h"
+#include "platform/backend/dialog_layout.h"
 #include "platform/backend/window_peer.h"
 #include "platform/core/client_surface.h"
+#include "platform/core/menu_checks.h"
 
 namespace platform {
 
@@ -73,8 +75,30 @@ public:
     // window system takes away the backend reports with MouseCaptureLost.
     virtual void CaptureMouse(bool capture);
 
+    // The menu bar's check marks, kept here as the program sets them
+    // (CMenu): the backend is told of each change (ShowMenuCheck,
+    // ShowMenuRadio). Ids are those of command items; kNoMenuItem answers
+    // for an item that is not there, and a dialog without a menu has none.
+    bool HasMenu() const { return !menuChecks_.Empty(); }
+    UINT MenuItemState(UINT id) const { return menuChecks_.State(id); }
+    // The state before (MF_CHECKED or MF_UNCHECKED), or kNoMenuItem.
+    UINT CheckMenuItem(UINT id, bool checked);
+    // False, and nothing changed, when the three are not command items of
+    // one pop-up in this order.
+    bool CheckMenuRadioItem(UINT first, UINT last, UINT id);
+
 protected:
-    DialogPeer(DWORD style, DialogPeer* owner);
+    DialogPeer(const DialogLayout& layout, DialogPeer* owner);
+
+    // With Capability::MenuChecks: the command item shows a check mark, or
+    // none; the item that has a bullet keeps it (the template's flags are
+    // the items' first marks).
+    virtual void ShowMenuCheck(UINT id, bool checked);
+    // With Capability::MenuChecks: the command items `group`, in the order
+    // of their pop-up, are one group of radio items; `checked` has the bullet
+    // and the others none. Items of an earlier group that are not in this
+    // one leave that group.
+    virtual void ShowMenuRadio(const std::vector<UINT>& group, UINT checked);
 
     // The next control, made by the backend; the dialog owns it.
     template <typename Control, typename... Args>
@@ -94,6 +118,7 @@ protected:
 private:
     DialogPeer* owner_;
     ClientSurface surface_;
+    MenuChecks menuChecks_;
     std::vector<std::unique_ptr<ControlPeer>> controls_;
     HICON icons_[2] = {nullptr, nullptr};  // small, big
 };

@@ -9,6 +9,7 @@
 #include "platform/core/device_context.h"
 #include "platform/core/dialog_windows.h"
 #include "platform/core/message_pump.h"
+#include "platform/framework/CMenu.h"
 #include "platform/framework/CWinApp.h"
 
 namespace {
@@ -73,6 +74,17 @@ CWnd* CWnd::GetDlgItem(int nID) const {
         return nullptr;
     }
     return FromHandle(m_hWnd->AsDialog()->FindControl(nID));
+}
+
+CMenu* CWnd::GetMenu() const {
+    if (m_hWnd == nullptr || m_hWnd->AsDialog() == nullptr || !m_hWnd->AsDialog()->HasMenu()) {
+        return nullptr;
+    }
+    if (m_pMenu == nullptr) {
+        m_pMenu = std::make_unique<CMenu>();
+    }
+    m_pMenu->m_hWnd = m_hWnd;
+    return m_pMenu.get();
 }
 
 int CWnd::GetDlgCtrlID() const {

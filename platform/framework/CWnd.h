@@ -7,10 +7,12 @@
 // (u8"...", std::u8string) is Unicode, whatever it holds.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/framework/CCmdTarget.h"
+#include "platform/framework/CMenu.h"
 #include "platform/framework/win_messages.h"
 
 namespace platform {
@@ -56,6 +58,8 @@ public:
     static CWnd* GetFocus();
     CWnd* GetOwner() const;
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    // The dialog's menu bar; null for a window without one.
+    CMenu* GetMenu() const;
 
     // Messages.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -125,6 +129,9 @@ protected:
     // Binds this object to a window and back.
     void Attach(HWND hWnd);
     HWND Detach();
+
+private:
+    mutable std::unique_ptr<CMenu> m_pMenu;  // what GetMenu hands out
 };
 
 CWnd* AfxGetMainWnd();

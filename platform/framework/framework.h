@@ -5,6 +5,7 @@
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDialog.h"
 #include "platform/framework/CEdit.h"
+#include "platform/framework/CMenu.h"
 #include "platform/framework/CPaintDC.h"
 #include "platform/framework/CPoint.h"
 #include "platform/framework/CSliderCtrl.h"

@@ -36,8 +36,12 @@ inline constexpr DWORD SS_SUNKEN = 0x1000;
 
 // Menu item flags.
 inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_BYCOMMAND = 0x0000;
+inline constexpr UINT MF_UNCHECKED = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_CHECKED = 0x0008;
+inline constexpr UINT MFT_RADIOCHECK = 0x0200;  // a checked item shows a bullet
+inline constexpr UINT MF_BYPOSITION = 0x0400;
 inline constexpr UINT MF_POPUP = 0x0010;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT MF_END = 0x0080;

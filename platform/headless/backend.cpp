@@ -23,8 +23,8 @@ public:
     // told them, for whoever reads the session (DialogPeer); the capture
     // and a list's opening are the hands' to play (testing/).
     Capabilities Supports() const override {
-        return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
-                Capability::MouseCapture, Capability::DropDownNotices};
+        return {Capability::DrawnRegions, Capability::Alerts,          Capability::Announcements,
+                Capability::MouseCapture, Capability::DropDownNotices, Capability::MenuChecks};
     }
 
     void Start(int&, char**, const SessionOptions& options) override {

@@ -10,7 +10,7 @@
 namespace platform::headless {
 
 DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
-    : platform::DialogPeer(layout.style, owner),
+    : platform::DialogPeer(layout, owner),
       owner_(owner),
       caption_(layout.caption),
       menu_(layout.menu, this),
@@ -206,6 +206,17 @@ void DialogPeer::Show(int nCmdShow) {
 void DialogPeer::SetFocus() {
     active_ = true;
     focused_ = nullptr;
+}
+
+void DialogPeer::ShowMenuCheck(UINT id, bool checked) {
+    const UINT bullet = menu_.Marks(id) & MFT_RADIOCHECK;
+    menu_.Mark(id, checked ? MF_CHECKED | bullet : bullet);
+}
+
+void DialogPeer::ShowMenuRadio(const std::vector<UINT>& group, UINT checked) {
+    for (const UINT id : group) {
+        menu_.Mark(id, id == checked ? MF_CHECKED | MFT_RADIOCHECK : 0);
+    }
 }
 
 void DialogPeer::Center() {

@@ -57,6 +57,8 @@ public:
     void ResizeClient(int width, int height);
 
     bool IsMenuOpen() const { return menu_.IsOpen(); }
+    // The command item's MF_CHECKED and MFT_RADIOCHECK as the bar shows them.
+    UINT MenuMarks(UINT id) const { return menu_.Marks(id); }
     // The window's place on the screen, the menu bar included.
     RECT WindowRect() const;
     const std::map<int, DrawnRegion>& Regions() const { return regions_; }
@@ -81,6 +83,8 @@ public:
     void CaptureMouse(bool) override {}
 
 private:
+    void ShowMenuCheck(UINT id, bool checked) override;
+    void ShowMenuRadio(const std::vector<UINT>& group, UINT checked) override;
     // There is no desktop to show the icon on; the dialog keeps it (Icon).
     void ShowIcon(HICON, bool) override {}
     void MoveFocus(bool forward);

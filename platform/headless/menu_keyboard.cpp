@@ -27,10 +27,12 @@ bool Chooseable(const MenuItemLayout& item) {
     return (item.flags & (MF_SEPARATOR | MF_POPUP | MF_GRAYED)) == 0;
 }
 
-const MenuItemLayout* Find(const std::vector<MenuItemLayout>& items, UINT id) {
-    for (const MenuItemLayout& item : items) {
+// The first command item with the id, of a bar that may be const or not.
+template <typename Items>
+auto Find(Items& items, UINT id) -> decltype(&items.front()) {
+    for (auto& item : items) {
         if (item.flags & MF_POPUP) {
-            if (const MenuItemLayout* found = Find(item.popup, id)) {
+            if (auto* found = Find(item.popup, id)) {
                 return found;
             }
         } else if ((item.flags & MF_SEPARATOR) == 0 && item.id == id) {
@@ -148,6 +150,17 @@ void MenuKeyboard::PressInPopup(const KeyPress& key) {
 
 bool MenuKeyboard::Contains(UINT id) const {
     return Find(bar_, id) != nullptr;
+}
+
+UINT MenuKeyboard::Marks(UINT id) const {
+    const MenuItemLayout* item = Find(bar_, id);
+    return item == nullptr ? 0 : item->flags & (MF_CHECKED | MFT_RADIOCHECK);
+}
+
+void MenuKeyboard::Mark(UINT id, UINT marks) {
+    if (MenuItemLayout* item = Find(bar_, id)) {
+        item->flags = (item->flags & ~(MF_CHECKED | MFT_RADIOCHECK)) | marks;
+    }
 }
 
 bool MenuKeyboard::Choose(UINT id) {

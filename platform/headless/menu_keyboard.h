@@ -31,6 +31,11 @@ public:
     bool Choose(UINT id);
     void Close();
 
+    // The marks the bar shows: the command item's MF_CHECKED and
+    // MFT_RADIOCHECK (0 for an item that is not there), as Mark sets them.
+    UINT Marks(UINT id) const;
+    void Mark(UINT id, UINT marks);
+
 private:
     bool OpenByMnemonic(char32_t c);
     void Open(int popup);

@@ -68,9 +68,9 @@ public:
     std::string_view Name() const override { return "qt"; }
 
     Capabilities Supports() const override {
-        return {Capability::DrawnRegions,   Capability::Alerts,         Capability::Announcements,
-                Capability::Scaling,        Capability::WindowPictures, Capability::MouseCapture,
-                Capability::DropDownNotices};
+        return {Capability::DrawnRegions,    Capability::Alerts,         Capability::Announcements,
+                Capability::Scaling,         Capability::WindowPictures, Capability::MouseCapture,
+                Capability::DropDownNotices, Capability::MenuChecks};
     }
 
     void Start(int& argc, char** argv, const SessionOptions& options) override {

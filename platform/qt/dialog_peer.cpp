@@ -17,6 +17,7 @@
 #include "platform/qt/client_area.h"
 #include "platform/qt/dialog_frame.h"
 #include "platform/qt/menu_builder.h"
+#include "platform/qt/menu_marks.h"
 #include "platform/qt/plain_icon_engine.h"
 #include "platform/qt/text_conversion.h"
 
@@ -53,7 +54,7 @@ QPixmap IconPixmap(HICON icon) {
 }  // namespace
 
 DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
-    : platform::DialogPeer(layout.style, owner),
+    : platform::DialogPeer(layout, owner),
       owner_(owner),
       caption_(layout.caption),
       frame_(std::make_unique<DialogFrame>(*this, FlagsFor(layout.style, owner != nullptr))) {
@@ -218,6 +219,14 @@ void DialogPeer::Announce(std::string_view text) {
 
 // Whatever widget of the client area the mouse went down on, the client
 // area has it from now on.
+void DialogPeer::ShowMenuCheck(UINT id, bool checked) {
+    ShowCheck(*menuBar_, id, checked);
+}
+
+void DialogPeer::ShowMenuRadio(const std::vector<UINT>& group, UINT checked) {
+    ShowRadio(*menuBar_, group, checked);
+}
+
 void DialogPeer::CaptureMouse(bool capture) {
     if (capture) {
         client_->grabMouse();

@@ -62,6 +62,8 @@ public:
 
 private:
     void ShowIcon(HICON icon, bool big) override;
+    void ShowMenuCheck(UINT id, bool checked) override;
+    void ShowMenuRadio(const std::vector<UINT>& group, UINT checked) override;
     void LayOut();
     friend class DialogFrame;
 

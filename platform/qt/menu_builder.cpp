@@ -6,6 +6,7 @@
 
 #include "platform/core/message_pump.h"
 #include "platform/framework/win_styles.h"
+#include "platform/qt/menu_marks.h"
 #include "platform/qt/text_conversion.h"
 
 namespace platform::qt {
@@ -32,12 +33,12 @@ void AddItem(QWidget* container, const MenuItemLayout& item, HWND target) {
                                        : asMenu->addAction(FromUtf8(item.text));
     action->setEnabled((item.flags & MF_GRAYED) == 0);
     if (item.flags & MF_CHECKED) {
-        action->setCheckable(true);
-        action->setChecked(true);
+        MarkAction(*action, true);
     }
     const UINT id = item.id;
     action->setProperty("commandId", id);
-    QObject::connect(action, &QAction::triggered, [target, id] {
+    QObject::connect(action, &QAction::triggered, [action, target, id] {
+        KeepMarks(*action);
         MessagePump::Instance().Post({target, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), 0});
     });
 }

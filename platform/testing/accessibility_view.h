@@ -21,6 +21,8 @@ struct AccessibleNode {
     bool focusable = false;
     bool focused = false;
     bool editable = false;
+    bool checkable = false;  // a check box or a radio item, of a menu too
+    bool checked = false;
 };
 
 // The dialog window and everything in it, depth first.

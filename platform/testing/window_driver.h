@@ -78,6 +78,9 @@ public:
     bool IsEnabled() const;
     bool IsIconic() const;
     bool IsMenuOpen() const;
+    // The mark the menu item of command `id` shows: 0 for none, MF_CHECKED
+    // for a check mark, MF_CHECKED | MFT_RADIOCHECK for a bullet.
+    UINT MenuMarkShown(UINT id) const;
     SIZE ClientSize() const;
     // The window's place on the screen, frame included.
     RECT WindowRect() const;

@@ -28,7 +28,8 @@ public:
     Capabilities Supports() const override {
         // A <select> tells when its choice changes, never when its list opens.
         return {Capability::DrawnRegions, Capability::Alerts,      Capability::Announcements,
-                Capability::Scaling,      Capability::PageAddress, Capability::MouseCapture};
+                Capability::Scaling,      Capability::PageAddress, Capability::MouseCapture,
+                Capability::MenuChecks};
     }
 
     void Start(int&, char**, const SessionOptions&) override {

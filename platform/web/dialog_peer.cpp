@@ -24,7 +24,7 @@ int NextWindowNumber() {
 }  // namespace
 
 DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
-    : platform::DialogPeer(layout.style, owner),
+    : platform::DialogPeer(layout, owner),
       window_(NextWindowNumber()),
       caption_(layout.caption),
       presenter_(window_, Surface()) {
@@ -64,9 +64,18 @@ void DialogPeer::AddMenu(const std::vector<MenuItemLayout>& menu) {
         }
         page::AddMenuPopup(window_, popup.text);
         for (const MenuItemLayout& item : popup.popup) {
-            page::AddMenuItem(window_, item.text, item.id, (item.flags & MF_SEPARATOR) != 0);
+            page::AddMenuItem(window_, item.text, item.id, (item.flags & MF_SEPARATOR) != 0,
+                              (item.flags & MF_CHECKED) != 0);
         }
     }
+}
+
+void DialogPeer::ShowMenuCheck(UINT id, bool checked) {
+    page::SetMenuCheck(window_, id, checked);
+}
+
+void DialogPeer::ShowMenuRadio(const std::vector<UINT>& group, UINT checked) {
+    page::SetMenuRadio(window_, group, checked);
 }
 
 void DialogPeer::ClickControl(int index) {

@@ -51,6 +51,9 @@ private:
     // The page's own icon stands for the program; the dialog only keeps its own.
     void ShowIcon(HICON, bool) override {}
     void AddMenu(const std::vector<MenuItemLayout>& menu);
+    // As check box and radio menu items with aria-checked.
+    void ShowMenuCheck(UINT id, bool checked) override;
+    void ShowMenuRadio(const std::vector<UINT>& group, UINT checked) override;
 
     int window_;
     std::string caption_;

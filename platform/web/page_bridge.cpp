@@ -22,8 +22,16 @@ EM_JS(void, tarvelo_destroy_dialog, (int win), { TarveloPage.destroy(win); });
 EM_JS(void, tarvelo_add_menu_popup, (int win, const char* text), {
     TarveloPage.addMenuPopup(win, UTF8ToString(text));
 });
-EM_JS(void, tarvelo_add_menu_item, (int win, const char* text, int id, int separator), {
-    TarveloPage.addMenuItem(win, UTF8ToString(text), id, separator !== 0);
+EM_JS(void, tarvelo_add_menu_item, (int win, const char* text, int id, int separator,
+                                    int checked), {
+    TarveloPage.addMenuItem(win, UTF8ToString(text), id, separator !== 0, checked !== 0);
+});
+EM_JS(void, tarvelo_set_menu_check, (int win, int id, int checked), {
+    TarveloPage.setMenuCheck(win, id, checked !== 0);
+});
+EM_JS(void, tarvelo_set_menu_radio, (int win, const int* ids, int count, int checked), {
+    TarveloPage.setMenuRadio(win, Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count)),
+                             checked);
 });
 EM_JS(void, tarvelo_add_control, (int win, int index, int kind, const char* text, int x, int y,
                                   int w, int h, int tabStop, int visible), {
@@ -154,9 +162,19 @@ void AddMenuPopup(int window, std::string_view text) {
     tarvelo_add_menu_popup(window, Terminated(text).c_str());
 }
 
-void AddMenuItem(int window, std::string_view text, UINT id, bool separator) {
-    tarvelo_add_menu_item(window, Terminated(text).c_str(), static_cast<int>(id),
-                          separator ? 1 : 0);
+void AddMenuItem(int window, std::string_view text, UINT id, bool separator, bool checked) {
+    tarvelo_add_menu_item(window, Terminated(text).c_str(), static_cast<int>(id), separator ? 1 : 0,
+                          checked ? 1 : 0);
+}
+
+void SetMenuCheck(int window, UINT id, bool checked) {
+    tarvelo_set_menu_check(window, static_cast<int>(id), checked ? 1 : 0);
+}
+
+void SetMenuRadio(int window, const std::vector<UINT>& group, UINT checked) {
+    const std::vector<int> ids(group.begin(), group.end());
+    tarvelo_set_menu_radio(window, ids.data(), static_cast<int>(ids.size()),
+                           static_cast<int>(checked));
 }
 
 void AddControl(int window, int index, ControlKind kind, std::string_view text, const RECT& rect,

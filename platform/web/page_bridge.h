@@ -64,7 +64,12 @@ void WaitForInput(std::optional<std::int64_t> timeoutMs);
 void CreateDialog(int window, int owner, std::string_view caption, int width, int height);
 void DestroyDialog(int window);
 void AddMenuPopup(int window, std::string_view text);
-void AddMenuItem(int window, std::string_view text, UINT id, bool separator);
+void AddMenuItem(int window, std::string_view text, UINT id, bool separator, bool checked);
+// The menu item of command `id` checked or not (a check box item, or a radio
+// item that keeps its bullet); the items `group` one group of radio items,
+// `checked` the one with the bullet.
+void SetMenuCheck(int window, UINT id, bool checked);
+void SetMenuRadio(int window, const std::vector<UINT>& group, UINT checked);
 void AddControl(int window, int index, ControlKind kind, std::string_view text, const RECT& rect,
                 bool tabStop, bool visible);
 void SetLabel(int window, int labelIndex, int controlIndex);

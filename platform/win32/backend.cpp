@@ -18,8 +18,9 @@ public:
     // Drawn regions and alerts through Active Accessibility (dialog_peer.cpp),
     // announcements through UI Automation's notifications.
     Capabilities Supports() const override {
-        return {Capability::DrawnRegions, Capability::Alerts, Capability::Announcements,
-                Capability::Scaling, Capability::MouseCapture, Capability::DropDownNotices};
+        return {Capability::DrawnRegions, Capability::Alerts,       Capability::Announcements,
+                Capability::Scaling,      Capability::MouseCapture, Capability::DropDownNotices,
+                Capability::MenuChecks};
     }
 
     void Start(int&, char**, const SessionOptions&) override {

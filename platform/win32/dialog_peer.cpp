@@ -130,7 +130,7 @@ void NameByLabels(const std::vector<ControlLayout>& controls,
 // window tell this peer anything: no message of theirs reaches a peer that is
 // not finished.
 DialogPeer::DialogPeer(const DialogLayout& layout, DialogPeer* owner)
-    : platform::DialogPeer(layout.style, owner),
+    : platform::DialogPeer(layout, owner),
       native_(std::make_unique<NativeDialog>(NativeLayout(layout),
                                              owner == nullptr ? nullptr : owner->native_.get())) {
     if (native_->Window() == nullptr) {
@@ -243,6 +243,14 @@ void DialogPeer::SetDrawnRegion(int id, const RECT& rect, std::string_view name,
 
 void DialogPeer::SetAlert() {
     native_->Accessibility().SetAlert();
+}
+
+void DialogPeer::ShowMenuCheck(UINT id, bool checked) {
+    native_->CheckMenuCommand(id, checked);
+}
+
+void DialogPeer::ShowMenuRadio(const std::vector<UINT>& group, UINT checked) {
+    native_->CheckMenuRadioCommands(group.front(), group.back(), checked);
 }
 
 void DialogPeer::Announce(std::string_view text) {

@@ -44,6 +44,9 @@ public:
 
 private:
     void ShowIcon(HICON icon, bool big) override;
+    // By the system's CheckMenuItem and CheckMenuRadioItem.
+    void ShowMenuCheck(UINT id, bool checked) override;
+    void ShowMenuRadio(const std::vector<UINT>& group, UINT checked) override;
     void OnCommand(int id, int code, bool fromMenu) override;
     void OnCloseRequest() override;
     void OnHelpRequest() override;

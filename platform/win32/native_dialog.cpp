@@ -326,6 +326,18 @@ void NativeDialog::ShowIcon(int slot) {
     icons_[slot] = icon;
 }
 
+void NativeDialog::CheckMenuCommand(unsigned id, bool checked) {
+    if (menu_ != nullptr) {
+        CheckCommand(static_cast<HMENU>(menu_), id, checked);
+    }
+}
+
+void NativeDialog::CheckMenuRadioCommands(unsigned first, unsigned last, unsigned checked) {
+    if (menu_ != nullptr) {
+        CheckRadioCommands(static_cast<HMENU>(menu_), first, last, checked);
+    }
+}
+
 void NativeDialog::Center() {
     HWND window = H(window_);
     HWND owner = owner_ == nullptr ? nullptr : H(owner_->Window());

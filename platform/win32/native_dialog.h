@@ -39,6 +39,9 @@ public:
     // `image`; an empty image removes it.
     void SetIcon(const PixelView& image, bool big);
     void Center();
+    // The menu bar's marks (native_menu.h).
+    void CheckMenuCommand(unsigned id, bool checked);
+    void CheckMenuRadioCommands(unsigned first, unsigned last, unsigned checked);
     // Client pixels (at 96 dpi) of the window now.
     int ClientWidth() const;
     int ClientHeight() const;

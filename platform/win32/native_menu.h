@@ -11,4 +11,10 @@ namespace platform::win32 {
 
 HMENU BuildMenu(const std::vector<NativeMenuItem>& items, bool bar);
 
+// The marks of a menu bar's command items, by the system's own calls: a check
+// mark, or the bullet of a group of radio items from `first` to `last` in the
+// pop-up that holds them.
+void CheckCommand(HMENU bar, UINT id, bool checked);
+void CheckRadioCommands(HMENU bar, UINT first, UINT last, UINT checked);
+
 }  // namespace platform::win32

@@ -1,9 +1,11 @@
 // What assistive technology is shown of a slider, a drop-down list and a
 // drawn area, through Qt's accessibility as the screen reader's bridge
-// reads it; and what a screen reader's hands do to them.
+// reads it; and what a screen reader's hands do to them. And the marks of
+// menu items, heard as checked or not.
 #include <gtest/gtest.h>
 
 #include "control_dialog.h"
+#include "menu_dialog.h"
 #include "platform/testing/accessibility_view.h"
 #include "platform/testing/window_driver.h"
 
@@ -82,6 +84,24 @@ TEST(ControlAccessibility, CuttingAndPastingAreChangesOfTheBox) {
         Active().Press("End");
         Active().Press("Ctrl+V");
         EXPECT_EQ(dialog.TakeLog(), (Log{"change 11", "change 117"}));
+    });
+}
+
+TEST(ControlAccessibility, MenuItemsWithMarksAreHeardCheckedOrNot) {
+    using namespace menu_dialog;
+    InMenuDialog([](MenuDialog& dialog) {
+        const auto item = [](const char* name) {
+            return platform::testing::FindAccessible(Active().Handle(), "menu item", name);
+        };
+        EXPECT_TRUE(item("Grid").checkable && item("Grid").checked);
+        EXPECT_FALSE(item("Ruler").checkable);
+        EXPECT_TRUE(item("Medium").checked);
+        EXPECT_TRUE(item("Large").checkable && !item("Large").checked);
+        dialog.GetMenu()->CheckMenuRadioItem(ID_SMALL, ID_LARGE, ID_LARGE, MF_BYCOMMAND);
+        dialog.GetMenu()->CheckMenuItem(ID_GRID, MF_UNCHECKED);
+        EXPECT_FALSE(item("Medium").checked);
+        EXPECT_TRUE(item("Large").checked);
+        EXPECT_TRUE(item("Grid").checkable && !item("Grid").checked);
     });
 }
 

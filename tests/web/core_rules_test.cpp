@@ -22,7 +22,7 @@ constexpr COLORREF kFace = RGB(192, 192, 192);
 // A top-level window with a kept client area and nothing else.
 class BarePeer : public platform::DialogPeer {
 public:
-    BarePeer() : DialogPeer(0, nullptr) {
+    BarePeer() : DialogPeer(platform::DialogLayout{}, nullptr) {
         Surface().SetPresenter([this](const std::vector<RECT>& areas) {
             presented.insert(presented.end(), areas.begin(), areas.end());
         });

@@ -18,6 +18,8 @@ globalThis.TarveloPage = (() => {
     destroy: () => {},
     addMenuPopup: () => {},
     addMenuItem: () => {},
+    setMenuCheck: () => {},
+    setMenuRadio: () => {},
     addControl: (win, index, kind, text, x, y, w, h, tabStop, visible) =>
       Object.assign(of(win, index), {enabled: true, visible, text}),
     setLabel: () => {},

@@ -13,6 +13,10 @@ HWND H(void* window) {
 
 }  // namespace
 
+void PostMenuCommand(void* window, unsigned id) {
+    PostMessageW(H(window), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
 void PostKey(void* window, unsigned vk) {
     PostMessageW(H(window), WM_KEYDOWN, vk, 1);
     PostMessageW(H(window), WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u));

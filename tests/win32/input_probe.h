@@ -18,6 +18,8 @@ void PostAltKey(void* window, unsigned vk);
 void PostChar(void* window, wchar_t c);
 // A mouse message to `window` at a point in its device pixels, with MK_ flags.
 void PostMouse(void* window, unsigned message, int x, int y, unsigned keys);
+// A menu item's command, as the system posts it when the item is chosen.
+void PostMenuCommand(void* window, unsigned id);
 void Focus(void* window);
 void* Focused();
 

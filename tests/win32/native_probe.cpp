@@ -62,6 +62,19 @@ std::vector<MenuItem> FirstMenu(void* window) {
     return items;
 }
 
+MenuMark MarkOf(void* window, unsigned id) {
+    HMENU bar = GetMenu(H(window));
+    const UINT state = GetMenuState(bar, id, MF_BYCOMMAND);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    if (state == static_cast<UINT>(-1) || !GetMenuItemInfoW(bar, id, FALSE, &info)) {
+        return MenuMark{false, false, false, false};
+    }
+    return MenuMark{true, (state & MF_CHECKED) != 0, (info.fType & MFT_RADIOCHECK) != 0,
+                    (info.fState & MFS_CHECKED) != 0};
+}
+
 std::wstring FirstMenuTitle(void* window) {
     wchar_t text[64] = {};
     GetMenuStringW(GetMenu(H(window)), 0, text, 64, MF_BYPOSITION);

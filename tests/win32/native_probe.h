@@ -32,6 +32,15 @@ std::wstring ClassName(void* window);
 // The items of the menu bar's first pop-up, and the bar's first item.
 std::vector<MenuItem> FirstMenu(void* window);
 std::wstring FirstMenuTitle(void* window);
+// The marks of the menu bar's item with command `id`, as the system keeps
+// them: GetMenuState's check, and GetMenuItemInfo's type and state.
+struct MenuMark {
+    bool found;
+    bool checked;       // GetMenuState: MF_CHECKED
+    bool radio;         // MFT_RADIOCHECK: a bullet in place of a check mark
+    bool stateChecked;  // MFS_CHECKED
+};
+MenuMark MarkOf(void* window, unsigned id);
 // How large a picture control's bitmap is.
 Rect BitmapSize(void* control);
 // Whether the window itself has WS_VISIBLE, and whether WS_DISABLED.

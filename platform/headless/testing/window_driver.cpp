@@ -5,6 +5,7 @@
 #include "platform/core/icon.h"
 #include "platform/core/message_pump.h"
 #include "platform/core/utf8.h"
+#include "platform/framework/win_styles.h"
 #include "platform/headless/testing/dialog_lookup.h"
 #include "platform/headless/testing/key_chord.h"
 #include "platform/testing/offscreen_dialog.h"
@@ -71,6 +72,11 @@ void WindowDriver::ResizeClient(int width, int height) {
 
 bool WindowDriver::IsMenuOpen() const {
     return DialogOf(hwnd_).IsMenuOpen();
+}
+
+UINT WindowDriver::MenuMarkShown(UINT id) const {
+    const UINT marks = DialogOf(hwnd_).MenuMarks(id);
+    return (marks & MF_CHECKED) != 0 ? marks : 0;
 }
 
 RECT WindowDriver::WindowRect() const {

@@ -66,6 +66,8 @@ AccessibleNode NodeOf(QAccessibleInterface* iface) {
     node.focusable = state.focusable;
     node.focused = state.focused;
     node.editable = state.editable;
+    node.checkable = state.checkable;
+    node.checked = state.checked;
     return node;
 }
 

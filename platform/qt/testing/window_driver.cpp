@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -18,8 +20,10 @@
 #include "platform/core/device_context.h"
 #include "platform/core/message_pump.h"
 #include "platform/core/utf8.h"
+#include "platform/framework/win_styles.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/dialog_peer.h"
+#include "platform/qt/menu_marks.h"
 #include "platform/qt/testing/dialog_lookup.h"
 #include "platform/qt/text_conversion.h"
 #include "platform/testing/offscreen_dialog.h"
@@ -119,6 +123,16 @@ void WindowDriver::ResizeClient(int width, int height) {
 
 bool WindowDriver::IsMenuOpen() const {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
+
+UINT WindowDriver::MenuMarkShown(UINT id) const {
+    QMenuBar* bar = DialogOf(hwnd_).MenuBar();
+    const QAction* action = bar == nullptr ? nullptr : qt::FindCommand(*bar, id);
+    if (action == nullptr || !action->isCheckable() || !action->isChecked()) {
+        return 0;
+    }
+    const QActionGroup* group = action->actionGroup();
+    return group != nullptr && group->isExclusive() ? MF_CHECKED | MFT_RADIOCHECK : MF_CHECKED;
 }
 
 RECT WindowDriver::WindowRect() const {

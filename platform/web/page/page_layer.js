@@ -26,9 +26,11 @@ var TarveloPage = (function () {
     },
     destroy: TarveloDialogs.destroy,
     addMenuPopup: function (win, text) { TarveloMenus.addPopup(get(win), text); },
-    addMenuItem: function (win, text, id, separator) {
-      TarveloMenus.addItem(get(win), text, id, separator);
+    addMenuItem: function (win, text, id, separator, checked) {
+      TarveloMenus.addItem(get(win), text, id, separator, checked);
     },
+    setMenuCheck: function (win, id, checked) { TarveloMenus.check(get(win), id, checked); },
+    setMenuRadio: function (win, ids, checked) { TarveloMenus.checkRadio(get(win), ids, checked); },
     addControl: function (win, index, kind, text, x, y, width, height, tabStop, visible) {
       TarveloControls.add(get(win), index, kind, text, x, y, width, height, tabStop, visible);
     },

@@ -68,7 +68,10 @@ var TarveloMenus = (function () {
     for (var h of w.menuBar.children) if (h !== w.menuBar.firstElementChild) h.firstElementChild.tabIndex = -1;
   }
 
-  function addItem(w, text, id, separator) {
+  // The roles of the items that a click chooses and the arrows move between.
+  var ITEMS = '[role=menuitem], [role=menuitemcheckbox], [role=menuitemradio]';
+
+  function addItem(w, text, id, separator, checked) {
     var popup = w.menuBar.lastElementChild.lastElementChild;
     var item;
     if (separator) {
@@ -80,7 +83,9 @@ var TarveloMenus = (function () {
       item.type = 'button';
       item.setAttribute('role', 'menuitem');
       item.tabIndex = -1;
+      item.dataset.command = String(id);
       setMnemonicText(item, text);
+      if (checked) mark(item, 'menuitemcheckbox', true);
       item.addEventListener('click', function () {
         close(w, true);
         TarveloEvents.post(TarveloEvents.KIND.MENU, w.id, id);
@@ -89,12 +94,54 @@ var TarveloMenus = (function () {
     popup.appendChild(item);
   }
 
+  function mark(item, role, checked) {
+    item.setAttribute('role', role);
+    item.setAttribute('aria-checked', checked ? 'true' : 'false');
+  }
+
+  function findCommand(w, id) {
+    if (!w.menuBar) return null;
+    for (var item of w.menuBar.querySelectorAll('.tarvelo-menu [data-command]')) {
+      if (item.dataset.command === String(id)) return item;
+    }
+    return null;
+  }
+
+  // A check mark, or none. A radio item keeps its bullet; a plain item of an
+  // earlier group that is checked beside the group's bullet leaves the group.
+  function check(w, id, checked) {
+    var item = findCommand(w, id);
+    if (!item) return;
+    if (item.getAttribute('role') === 'menuitemradio' && checked) {
+      var others = Array.from(item.parentElement.querySelectorAll('[role=menuitemradio]'))
+        .filter(function (o) { return o !== item && o.dataset.group === item.dataset.group; });
+      if (others.some(function (o) { return o.getAttribute('aria-checked') === 'true'; })) {
+        delete item.dataset.group;
+        mark(item, 'menuitemcheckbox', true);
+        return;
+      }
+    }
+    mark(item, item.getAttribute('role') === 'menuitemradio' ? 'menuitemradio' : 'menuitemcheckbox',
+         checked);
+  }
+
+  // The items `ids` one group of radio items, `checked` the one with the bullet.
+  function checkRadio(w, ids, checked) {
+    w.menuGroups = (w.menuGroups || 0) + 1;
+    for (var id of ids) {
+      var item = findCommand(w, id);
+      if (!item) continue;
+      item.dataset.group = String(w.menuGroups);
+      mark(item, 'menuitemradio', id === checked);
+    }
+  }
+
   function open(w, top, focusFirst) {
     close(w, false);
     top.popup.hidden = false;
     top.setAttribute('aria-expanded', 'true');
     if (focusFirst) {
-      var first = top.popup.querySelector('[role=menuitem]');
+      var first = top.popup.querySelector(ITEMS);
       if (first) first.focus();
     }
   }
@@ -112,7 +159,7 @@ var TarveloMenus = (function () {
   }
 
   function onMenuKey(w, popup, e) {
-    var items = Array.from(popup.querySelectorAll('[role=menuitem]'));
+    var items = Array.from(popup.querySelectorAll(ITEMS));
     var at = items.indexOf(document.activeElement);
     if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
       e.preventDefault();
@@ -158,6 +205,6 @@ var TarveloMenus = (function () {
     w.pressElsewhere = null;
   }
 
-  return { addPopup: addPopup, addItem: addItem, openByMnemonic: openByMnemonic, holds: holds,
-           remove: remove };
+  return { addPopup: addPopup, addItem: addItem, check: check, checkRadio: checkRadio,
+           openByMnemonic: openByMnemonic, holds: holds, remove: remove };
 })();

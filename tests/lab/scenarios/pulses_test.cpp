@@ -193,6 +193,44 @@ TEST_F(LabTest, BadTextInALessonTwoBoxKeepsTheLastSetup) {
     RunLab(script, setup);
 }
 
+// The Lesson menu's bullet is on the open lesson, from the start (lesson 1 by
+// default, lesson 2 from the command line) and after each switch.
+TEST_F(LabTest, TheLessonMenusBulletFollowsTheOpenLesson) {
+    constexpr UINT kBullet = MF_CHECKED | MFT_RADIOCHECK;
+    struct Case {
+        const char* name;
+        lab::Lesson start;
+        std::vector<UINT> chosen;    // menu items chosen in turn
+        UINT standingWaves, pulses;  // the marks after
+    };
+    const Case cases[] = {
+        {"lesson 1 at the start", lab::Lesson::StandingWaves, {}, kBullet, 0},
+        {"lesson 2 from the command line", lab::Lesson::Pulses, {}, 0, kBullet},
+        {"lesson 2 chosen", lab::Lesson::StandingWaves, {ID_LESSON_PULSES}, 0, kBullet},
+        {"the open lesson chosen again", lab::Lesson::Pulses, {ID_LESSON_PULSES}, 0, kBullet},
+        {"there and back",
+         lab::Lesson::StandingWaves,
+         {ID_LESSON_PULSES, ID_LESSON_STANDING_WAVES},
+         kBullet,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lab::LabSetup setup;
+        setup.lesson = c.start;
+        Script script;
+        script.Then([&] {
+            for (const UINT id : c.chosen) {
+                Main().ChooseMenu(id);
+            }
+            EXPECT_EQ(Main().MenuMarkShown(ID_LESSON_STANDING_WAVES), c.standingWaves);
+            EXPECT_EQ(Main().MenuMarkShown(ID_LESSON_PULSES), c.pulses);
+            Main().Press("Escape");
+        });
+        RunLab(script, setup);
+    }
+}
+
 TEST_F(LabTest, TheCommandLineOpensItsSetup) {
     const char* const argv[] = {"tarvelo-lab", "--lesson", "pulses",
                                 "--rl",        "open",     "--waveform=sine"};

@@ -1,6 +1,6 @@
 // Tarvelo Lab in a window of the Qt backend (its offscreen platform): what a
-// screen reader is told of the controls and views of both lessons, and every
-// text fitting its control in the stand-in font.
+// screen reader is told of the controls and views of both lessons and of the
+// Lesson menu, and every text fitting its control in the stand-in font.
 #include <gtest/gtest.h>
 
 #include "lab/shell/CLabApp.h"
@@ -55,6 +55,26 @@ TEST(LabWindow, ControlsReadoutsAndViewsHaveTheirNames) {
         EXPECT_EQ(AccessibleControl(main, IDC_FIRST_WAVE_VALUE).name, "0.7500 V");
         EXPECT_FALSE(FindAccessible(main, "image", "Bounce diagram").description.empty());
         EXPECT_EQ(Main().TextsThatDoNotFit(), std::vector<std::string>{});
+        Main().Press("Escape");
+    });
+    RunLab(script);
+}
+
+// The open lesson's menu item is heard as checked, the other's as not.
+TEST(LabWindow, TheLessonMenuSaysWhichLessonIsOpen) {
+    Script script;
+    script.Then([] {
+        HWND main = Main().Handle();
+        const auto checked = [&](const char* name) {
+            const AccessibleNode item = FindAccessible(main, "menu item", name);
+            EXPECT_TRUE(item.checkable) << name;
+            return item.checked;
+        };
+        EXPECT_TRUE(checked("Standing waves"));
+        EXPECT_FALSE(checked("Pulses and reflections"));
+        Main().ChooseMenu(ID_LESSON_PULSES);
+        EXPECT_FALSE(checked("Standing waves"));
+        EXPECT_TRUE(checked("Pulses and reflections"));
         Main().Press("Escape");
     });
     RunLab(script);

@@ -1,7 +1,8 @@
 // The framework's slider, drop-down list, edit box, drawn area and client
 // area's mouse in headless Chromium, on a page of the tests' own
 // (tests/web/controls_page.cpp): node controls_e2e.mjs <its folder>. The
-// dialog shows what it hears in its label; every step waits for that.
+// dialog shows what it hears in its label; every step waits for that. Then
+// the marks of menu items, on the menu page beside it (menus_page.cpp).
 import { axeFindings } from './accessibility.mjs';
 import { startBrowser, startServer } from './browser_session.mjs';
 
@@ -138,6 +139,48 @@ try {
     const { findings, passes } = await axeFindings(page);
     check(findings.length === 0, findings.join('\n'));
     console.log(`    axe-core: ${passes} rules passed, no violation`);
+  });
+
+  await step('menu items carry their marks as roles and aria-checked', async () => {
+    const menus = await session.browser.newPage();
+    menus.on('pageerror', (e) => { errors.push(e.message); });
+    await menus.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+    await menus.goto(server.origin + '/menus.html');
+    await menus.waitForSelector('#tarvelo-w1 [role=menubar]', WAIT);
+    // Each item of the View menu: its text, role, aria-checked and the mark drawn before it.
+    const viewItems = () => Array.from(
+      document.querySelectorAll('#tarvelo-w1 [role=menu]')[0].querySelectorAll('button'),
+      (b) => [b.textContent, b.getAttribute('role'), b.getAttribute('aria-checked'),
+              getComputedStyle(b, '::before').content].join(' '));
+    const expect = async (what, wanted) => {
+      try {
+        await menus.waitForFunction(
+          `JSON.stringify((${viewItems})()) === ${JSON.stringify(JSON.stringify(wanted))}`, WAIT);
+      } catch (e) {
+        throw new Error(`${what}: the View menu is ${JSON.stringify(await menus.evaluate(viewItems))}`);
+      }
+    };
+    // The template's check and OnInitDialog's bullet, before the menu first opens.
+    await expect('at the start', [
+      'Grid menuitemcheckbox true "✓"', 'Ruler menuitem  none',
+      'Small menuitemradio false none', 'Medium menuitemradio true "•"',
+      'Large menuitemradio false none']);
+    await menus.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
+    await (await menus.waitForSelector('::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="Large"])',
+                                       { visible: true })).click();
+    await menus.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
+    await (await menus.waitForSelector('::-p-xpath(//*[@role="menu"]//button[normalize-space(.)="Grid"])',
+                                       { visible: true })).click();
+    await expect('after Large and Grid were chosen', [
+      'Grid menuitemcheckbox false none', 'Ruler menuitem  none',
+      'Small menuitemradio false none', 'Medium menuitemradio false none',
+      'Large menuitemradio true "•"']);
+    // Open, as a screen reader meets the items: axe-core finds nothing to fault.
+    await menus.click('#tarvelo-w1 [role=menubar] [role=menuitem]');
+    await menus.waitForSelector('#tarvelo-w1 [role=menu]:not([hidden])', WAIT);
+    const { findings } = await axeFindings(menus);
+    check(findings.length === 0, findings.join('\n'));
+    await menus.close();
   });
 
   check(errors.length === 0, `no page errors: ${errors.join('; ')}`);

@@ -47,6 +47,22 @@ async function waitForFragment(page, fragment) {
   }
 }
 
+// The Lesson menu's items as radio items, the open lesson's checked.
+async function waitForOpenLesson(page, lesson) {
+  const items = () => Array.from(document.querySelectorAll('#tarvelo-w1 [role=menu] button'))
+    .filter((b) => b.textContent === 'Standing waves' || b.textContent === 'Pulses and reflections')
+    .map((b) => `${b.textContent}: ${b.getAttribute('role')} ${b.getAttribute('aria-checked')}`);
+  const wanted = ['Standing waves', 'Pulses and reflections'].map(
+    (name) => `${name}: menuitemradio ${name === lesson}`);
+  try {
+    await page.waitForFunction(`JSON.stringify((${items})()) === ${JSON.stringify(JSON.stringify(wanted))}`,
+                               WAIT);
+  } catch (e) {
+    throw new Error(`failed: ${lesson} checked in the Lesson menu, which is ` +
+                    JSON.stringify(await page.evaluate(items)));
+  }
+}
+
 // A course page of the test's own that embeds the Lab at a setup.
 const work = mkdtempSync(join(tmpdir(), 'tarvelo-lab-e2e-'));
 const course = join(work, 'course.html');
@@ -88,6 +104,7 @@ try {
                               controls.Start), 'Start has the focus');
     await waitForValues(page, controls, { 'Load resistance, ohms': '100', 'Load reactance, ohms': '0',
                                           'Line impedance, ohms': '75' });
+    await waitForOpenLesson(page, 'Standing waves');
     await checkAccessible(page, 'the Lab as it starts');
   });
 
@@ -171,6 +188,7 @@ try {
 
   await step('lesson 2 from the menu: Step moves time; the address follows', async () => {
     await openMenuItem(page, 'Pulses and reflections', 'Lesson');
+    await waitForOpenLesson(page, 'Pulses and reflections');
     const pulses = await elementsNamed(page, PULSES);
     await waitForValues(page, pulses, {
       'Source reflection coefficient': '-0.5000', 'Load reflection coefficient': '0.5000',
@@ -192,6 +210,7 @@ try {
     // And back: lesson 1 with the load typed before.
     await openMenuItem(page, 'Standing waves', 'Lesson');
     await waitForFragment(page, '#R=50&X=-25&Z0=75');
+    await waitForOpenLesson(page, 'Standing waves');
     await openMenuItem(page, 'Pulses and reflections', 'Lesson');
     await waitForFragment(page, '#lesson=pulses&Vg=1&Rg=25&Z0=75&RL=225&w=0.25&waveform=step');
     // Its first box comes with its text selected: a key typed replaces it.
@@ -207,6 +226,7 @@ try {
       'Source resistance, ohms': '25', 'Load resistance, ohms': 'open',
       'Load reflection coefficient': '1.0000', 'Final voltage': '1.0000 V',
     });
+    await waitForOpenLesson(linked, 'Pulses and reflections');
     await linked.close();
   });
 
