@@ -269,7 +269,8 @@ void EditBox::Changed(Tell when) {
     } else {
         // Queued behind the focus event; gone with the box. What changes
         // meanwhile is told then, once.
-        QMetaObject::invokeMethod(this, [this] { announcer_.Announce(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { announcer_.Announce(); }, Qt::QueuedConnection);
     }
     if (hasFocus()) {
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImSurroundingText |

@@ -20,9 +20,9 @@ void ExpectChoice(const Log& log, const std::string& choice) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "dropdown");
     const std::multiset<std::string> rest(log.begin() + 1, log.end());
-    const std::multiset<std::string> expected =
-        choice.empty() ? std::multiset<std::string>{"closeup"}
-                       : std::multiset<std::string>{choice, "closeup"};
+    const std::multiset<std::string> expected = choice.empty()
+                                                    ? std::multiset<std::string>{"closeup"}
+                                                    : std::multiset<std::string>{choice, "closeup"};
     EXPECT_EQ(rest, expected);
 }
 

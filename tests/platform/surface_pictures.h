@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framework/CDC.h"
 #include "platform/core/client_surface.h"
+#include "platform/framework/CDC.h"
 
 namespace test_pictures {
 
