@@ -92,12 +92,15 @@ expect_control typed "First maximum from the load" "0.3282 λ"
 # Z0, the preset list, Start, Step, Speed, then the Cursor slider, where
 # Right moves the cursor one position toward the source.
 xdotool key Tab Tab Tab Tab Tab Tab Right
+# The slider moves first and the readout follows as the dialog hears of it:
+# wait for both.
 cursor_moved() {
     read_tree "Tarvelo Lab" cursor
-    grep -qxF 'control 51|Cursor|1' "$work/cursor.txt"
+    grep -qxF 'control 51|Cursor|1' "$work/cursor.txt" &&
+        grep -qxF 'control 41|Cursor distance from the load|0.0050 λ' "$work/cursor.txt"
 }
-poll 20 cursor_moved || reader_unmet cursor "the Cursor slider at 1 after Right"
-expect_control cursor "Cursor distance from the load" "0.0050 λ"
+poll 20 cursor_moved ||
+    reader_unmet cursor "the Cursor slider at 1 and the cursor 0.0050 λ from the load after Right"
 
 # Still before Start; back to Start, and Space.
 poll 10 views_still || fail "the views moved before Start"
