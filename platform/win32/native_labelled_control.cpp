@@ -6,12 +6,12 @@
 #include <objbase.h>
 #include <oleacc.h>
 
-#include <cwchar>
 #include <new>
 #include <string>
 
 #include "platform/win32/native_com.h"
 #include "platform/win32/native_labelled_accessible.h"
+#include "platform/win32/native_window.h"
 
 namespace platform::win32 {
 namespace {
@@ -47,15 +47,7 @@ bool AnswerGetObject(HWND control, Labelled& labelled, WPARAM wParam, LPARAM lPa
 }
 
 bool SameText(HWND window, const wchar_t* text) {
-    const int length = GetWindowTextLengthW(window);
-    const std::size_t wanted = text == nullptr ? 0 : std::wcslen(text);
-    if (length < 0 || static_cast<std::size_t>(length) != wanted) {
-        return false;
-    }
-    std::wstring now(wanted + 1, L'\0');
-    now.resize(
-        static_cast<std::size_t>(GetWindowTextW(window, now.data(), static_cast<int>(now.size()))));
-    return now.size() == wanted && (wanted == 0 || now.compare(0, wanted, text) == 0);
+    return NativeText(window) == (text == nullptr ? L"" : text);
 }
 
 void Forget(Labelled* labelled) {
